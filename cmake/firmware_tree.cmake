@@ -1,0 +1,6 @@
+# Firmware tree: the kit for the Cortex-M0, built with the Arm toolchain file.
+include(${CMAKE_CURRENT_LIST_DIR}/common.cmake)
+
+set(NW_HOST_BUILD OFF)
+add_subdirectory(component/nw4xx_drivers)
+add_subdirectory(tests/firmware/targets)

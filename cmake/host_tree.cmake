@@ -1,0 +1,48 @@
+# Host tree: the virtual chip, the kit compiled against it, the image tools, tests and benchmarks.
+include(${CMAKE_CURRENT_LIST_DIR}/common.cmake)
+
+if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
+    set(CMAKE_BUILD_TYPE Release CACHE STRING "Build type" FORCE)
+endif()
+
+option(NW_WITH_FIRMWARE "Also build the firmware tree with arm-none-eabi-gcc" ON)
+option(NW_SANITIZE "Build the host tree with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+
+if(NW_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+find_package(GTest REQUIRED)
+enable_testing()
+include(GoogleTest)
+
+add_subdirectory(chip)
+add_subdirectory(sim)
+add_subdirectory(component/nw4xx_drivers)
+add_subdirectory(tools)
+add_subdirectory(tests)
+add_subdirectory(bench)
+
+if(NW_WITH_FIRMWARE)
+    find_program(NW_ARM_GCC arm-none-eabi-gcc)
+    if(NOT NW_ARM_GCC)
+        message(FATAL_ERROR "arm-none-eabi-gcc not found: install gcc-arm-none-eabi "
+                            "libnewlib-arm-none-eabi binutils-arm-none-eabi, or configure with "
+                            "-DNW_WITH_FIRMWARE=OFF")
+    endif()
+    include(ExternalProject)
+    set(NW_FIRMWARE_BINARY_DIR ${CMAKE_BINARY_DIR}/firmware)
+    ExternalProject_Add(firmware
+        SOURCE_DIR ${CMAKE_SOURCE_DIR}
+        BINARY_DIR ${NW_FIRMWARE_BINARY_DIR}
+        CMAKE_ARGS
+            -DNW_FIRMWARE=ON
+            -DCMAKE_TOOLCHAIN_FILE=${CMAKE_SOURCE_DIR}/cmake/arm-none-eabi.cmake
+            -DCMAKE_BUILD_TYPE=MinSizeRel
+        BUILD_ALWAYS ON
+        INSTALL_COMMAND ""
+        USES_TERMINAL_BUILD ON)
+    add_subdirectory(tests/firmware)
+endif()

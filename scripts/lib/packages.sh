@@ -1,0 +1,34 @@
+# Debian packages the kit needs, and the check that installs the missing ones.
+# Sourced by the scripts in scripts/; not run on its own.
+
+# Everything a build and the full test suite use.
+NW_PACKAGES=(
+    cmake ninja-build g++ python3 libgtest-dev
+    gcc-arm-none-eabi libnewlib-arm-none-eabi binutils-arm-none-eabi
+)
+
+nw_missing_packages() {
+    local pkg
+    for pkg in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+            printf '%s\n' "$pkg"
+        fi
+    done
+}
+
+# nw_ensure_packages PKG...: quiet when all are present; installs the rest when run as root
+# (one apt-get update, then one apt-get install); otherwise prints the command and fails.
+nw_ensure_packages() {
+    local missing
+    mapfile -t missing < <(nw_missing_packages "$@")
+    [ "${#missing[@]}" -eq 0 ] && return 0
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Missing Debian packages. Install them with:" >&2
+        echo "  sudo apt-get install -y ${missing[*]}" >&2
+        return 1
+    fi
+    echo "Installing Debian packages: ${missing[*]}" >&2
+    DEBIAN_FRONTEND=noninteractive apt-get update -qq >/dev/null &&
+        DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+            "${missing[@]}" >/dev/null
+}

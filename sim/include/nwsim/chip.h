@@ -1,0 +1,61 @@
+// The virtual nw40xx chip without its processor: virtual time, the bus with RAM, the execute-in-place
+// window, every peripheral block of the memory map and the system control space. The host back-end
+// of the kit drives it directly; the instruction-set simulator drives it through its core.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "nwsim/bus.h"
+#include "nwsim/clock.h"
+#include "nwsim/register_file.h"
+
+namespace nwsim {
+
+inline constexpr std::uint32_t kRamBase = 0x10000000;
+inline constexpr std::uint32_t kRamSize = 64 * 1024;
+inline constexpr std::uint32_t kXipBase = 0x11000000;
+inline constexpr std::uint32_t kXipSize = 512 * 1024;
+inline constexpr std::uint32_t kScsBase = 0xE000E000;
+inline constexpr std::uint32_t kScsSize = 0x1000;
+
+// Processor state that lives outside the instruction-set simulator, so that the host back-end's
+// core intrinsics and the simulated core share it.
+struct CoreState {
+    bool primask = false;         // interrupts masked
+    std::uint64_t sleeps = 0;     // WFI/WFE executed
+};
+
+class Chip {
+public:
+    Chip();
+    Chip(const Chip &) = delete;
+    Chip &operator=(const Chip &) = delete;
+
+    Clock &clock() { return clock_; }
+    Bus &bus() { return bus_; }
+    CoreState &core() { return core_; }
+    std::uint8_t *ram() { return ram_.data(); }
+    std::uint8_t *xip() { return xip_.data(); }
+
+    // The model mapped for a block instance of the memory map ("CPR", "UART1", "SCS", ...).
+    Peripheral &block(const std::string &instance);
+    // Plugs a model in place of a block's plain registers; the chip owns it.
+    Peripheral &install(const std::string &instance, std::unique_ptr<Peripheral> model);
+
+    // Power-on reset of every model; RAM keeps its contents, as on the chip.
+    void reset();
+
+private:
+    Clock clock_;
+    Bus bus_{clock_};
+    CoreState core_;
+    std::vector<std::uint8_t> ram_;
+    std::vector<std::uint8_t> xip_;
+    std::map<std::string, std::unique_ptr<Peripheral>> models_;
+};
+
+}  // namespace nwsim

@@ -28,15 +28,15 @@ struct Region {
 
 enum class BusStatus : std::uint8_t {
     Ok,
-    Unmapped,        // no region decodes the address
-    ReadOnly,        // write to a read-only region
-    NarrowAccess,    // byte or half-word access to a peripheral register
+    Unmapped,      // no region decodes the address
+    ReadOnly,      // write to a read-only region
+    NarrowAccess,  // byte or half-word access to a peripheral register
 };
 
 const char *to_string(BusStatus status);
 
 class Bus {
-public:
+  public:
     explicit Bus(const Clock &clock) : clock_(clock) {}
 
     // Regions must not overlap. `memory` must hold `size` bytes and outlive the bus.
@@ -57,7 +57,7 @@ public:
 
     Trace &trace() { return trace_; }
 
-private:
+  private:
     Region *find(std::uint32_t address);
     void check_no_overlap(std::uint32_t base, std::uint32_t size, const std::string &name) const;
 

@@ -1,6 +1,7 @@
-// The virtual nw40xx chip without its processor: virtual time, the bus with RAM, the execute-in-place
-// window, every peripheral block of the memory map and the system control space. The host back-end
-// of the kit drives it directly; the instruction-set simulator drives it through its core.
+// The virtual nw40xx chip without its processor: virtual time, the bus with RAM, the
+// execute-in-place window, every peripheral block of the memory map and the system control space.
+// The host back-end of the kit drives it directly; the instruction-set simulator drives it through
+// its core.
 #pragma once
 
 #include <cstdint>
@@ -25,12 +26,12 @@ inline constexpr std::uint32_t kScsSize = 0x1000;
 // Processor state that lives outside the instruction-set simulator, so that the host back-end's
 // core intrinsics and the simulated core share it.
 struct CoreState {
-    bool primask = false;         // interrupts masked
-    std::uint64_t sleeps = 0;     // WFI/WFE executed
+    bool primask = false;      // interrupts masked
+    std::uint64_t sleeps = 0;  // WFI/WFE executed
 };
 
 class Chip {
-public:
+  public:
     Chip();
     Chip(const Chip &) = delete;
     Chip &operator=(const Chip &) = delete;
@@ -49,7 +50,7 @@ public:
     // Power-on reset of every model; RAM keeps its contents, as on the chip.
     void reset();
 
-private:
+  private:
     Clock clock_;
     Bus bus_{clock_};
     CoreState core_;

@@ -17,7 +17,7 @@ using Cycles = std::uint64_t;
 inline constexpr Cycles kNever = std::numeric_limits<Cycles>::max();
 
 class Clock {
-public:
+  public:
     using Callback = std::function<void()>;
     using EventId = std::uint64_t;
 
@@ -26,7 +26,9 @@ public:
     // Schedules `callback` to run when time reaches `when` (at once on the next advance if `when`
     // is not in the future). Events due at the same cycle run in the order they were scheduled.
     EventId schedule_at(Cycles when, Callback callback);
-    EventId schedule_in(Cycles delay, Callback callback) { return schedule_at(now_ + delay, std::move(callback)); }
+    EventId schedule_in(Cycles delay, Callback callback) {
+        return schedule_at(now_ + delay, std::move(callback));
+    }
 
     // Cancels a scheduled event; cancelling one that already ran or was cancelled does nothing.
     void cancel(EventId id);
@@ -44,7 +46,7 @@ public:
 
     std::size_t pending_events();
 
-private:
+  private:
     struct Event {
         Cycles when;
         EventId id;

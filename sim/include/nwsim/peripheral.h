@@ -1,5 +1,5 @@
-// Interface of a peripheral model mapped on the simulated bus. Peripheral registers are 32 bits wide
-// and the bus hands every access to the model as one 32-bit read or write at a block offset.
+// Interface of a peripheral model mapped on the simulated bus. Peripheral registers are 32 bits
+// wide and the bus hands every access to the model as one 32-bit read or write at a block offset.
 #pragma once
 
 #include <cstdint>
@@ -7,7 +7,7 @@
 namespace nwsim {
 
 class Peripheral {
-public:
+  public:
     virtual ~Peripheral() = default;
     virtual std::uint32_t read(std::uint32_t offset) = 0;
     virtual void write(std::uint32_t offset, std::uint32_t value) = 0;

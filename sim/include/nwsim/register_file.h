@@ -17,7 +17,7 @@ namespace nwsim {
 std::uint32_t apply_write_enable(WriteEnable rule, std::uint32_t old_value, std::uint32_t written);
 
 class RegisterFile : public Peripheral {
-public:
+  public:
     // Takes the registers of the description that fall in [base, base + size).
     RegisterFile(std::uint32_t base, std::uint32_t size);
 
@@ -31,7 +31,7 @@ public:
 
     std::uint32_t base() const { return base_; }
 
-private:
+  private:
     struct Meta {
         std::uint32_t reset_value;
         WriteEnable write_enable;

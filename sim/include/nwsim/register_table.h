@@ -20,7 +20,7 @@ enum class WriteEnable : std::uint8_t {
 };
 
 struct RegisterInfo {
-    const char *name;  // C register name; array elements as NAME(i)
+    const char *name;  // C register name; array elements as NAME(i); instances as UART2.NAME
     std::uint32_t address;
     std::uint32_t reset_value;
     RegisterAccess access;

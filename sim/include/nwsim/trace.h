@@ -21,7 +21,7 @@ struct BusAccess {
 std::string format_access(const BusAccess &access);
 
 class Trace {
-public:
+  public:
     // Off by default; recording costs time on every access.
     void enable(bool on = true) { enabled_ = on; }
     bool enabled() const { return enabled_; }
@@ -34,7 +34,7 @@ public:
     void clear() { accesses_.clear(); }
     std::string to_string() const;
 
-private:
+  private:
     bool enabled_ = false;
     bool include_memory_ = false;
     std::vector<BusAccess> accesses_;

@@ -1,0 +1,563 @@
+#!/usr/bin/env python3
+"""Generates the register layer of the nw40xx kit from the chip's register description.
+
+Reads chip/nw40xx.svd (CMSIS-SVD) and writes:
+  - component/nw4xx_drivers/Drivers/CMSIS/Device/nw_m0_register/nw_reg_<block>.h, one per block:
+    address macros, field macros and inline accessors;
+  - .../nw_m0_register/nw_reg_offset.h: instance offset tables and index macros;
+  - sim/generated/register_table.cpp: the register map as the virtual chip needs it.
+
+With --check, writes nothing and exits 1 when a generated file differs from what it would write.
+Uses the Python standard library only.
+"""
+
+import argparse
+import os
+import re
+import sys
+import xml.etree.ElementTree as ET
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+SVD = os.path.join(ROOT, "chip", "nw40xx.svd")
+REG_DIR = os.path.join(ROOT, "component", "nw4xx_drivers", "Drivers", "CMSIS", "Device",
+                       "nw_m0_register")
+SIM_TABLE = os.path.join(ROOT, "sim", "generated", "register_table.cpp")
+
+BANNER = "Generated from chip/nw40xx.svd by chip/gen_registers.py. Do not edit."
+
+# Index macros of the instance tables: (macro, value).
+INDEX_MACROS = (
+    [("UART%d_IDX" % i, i) for i in range(3)]
+    + [("TIMER%d_IDX" % i, i) for i in range(4)]
+    + [("AOTIMER%d_IDX" % i, i) for i in range(2)]
+    + [("PWM%d_IDX" % i, i) for i in range(6)]
+    + [("PWM_TIMER%d_IDX" % i, i) for i in range(6)]
+    + [("SPI1_IDX", 1), ("SPI2_IDX", 2)]
+)
+
+# Element types of the offset tables.
+OFFSET_TYPES = {"UART": "uint16_t", "SPI": "uint16_t", "PWM": "uint16_t", "TIMER": "uint8_t",
+                "AOTIMER": "uint8_t"}
+
+# Array strides the drivers name.
+STRIDE_MACROS = {
+    "GPIO": [("GPIO_REG_SIZE", 4)],
+    "PWM_COMN": [("PWM_COMMON_REG_SIZE", 4)],
+    "PWM_TIMER": [("PWM_TIMER_REG_SIZE", 0x14), ("PWM_LOAD_CNT2_REG_SIZE", 4)],
+    "DMA": [("DMA_CHANNEL_OFFSET", 0x58)],
+}
+
+# Macro names the common headers define; a field macro of the same name is qualified.
+RESERVED_MACROS = {"SET_BIT", "CLEAR_BIT", "READ_BIT", "CLEAR_REG", "WRITE_REG", "READ_REG",
+                   "MODIFY_REG", "ENABLE", "DISABLE", "RESET", "SET", "MIN", "MAX", "POW2", "UNUSED",
+                   "DEBUG", "PRINT", "NVIC", "SCB", "SysTick"}
+
+# Base-address aliases the drivers use.
+BASE_ALIASES = {"BLE_COMN": "BLE_COMMON_BASE"}
+
+
+class SvdError(Exception):
+    pass
+
+
+def num(text):
+    text = text.strip().lower()
+    if text.startswith("#"):
+        raise SvdError("binary literals are not supported: " + text)
+    return int(text, 0)
+
+
+def child_text(elem, tag, default=None):
+    found = elem.find(tag)
+    return found.text.strip() if found is not None and found.text is not None else default
+
+
+class Field:
+    def __init__(self, name, lsb, width, description):
+        self.name = name
+        self.lsb = lsb
+        self.width = width
+        self.description = description
+
+    @property
+    def mask(self):
+        return ((1 << self.width) - 1) << self.lsb
+
+    @property
+    def ctype(self):
+        return "uint8_t" if self.width <= 8 else "uint16_t" if self.width <= 16 else "uint32_t"
+
+
+class Register:
+    def __init__(self, name, offset, reset, access, description, fields, dim, stride, owner):
+        self.owner = owner  # instance whose base the offset is relative to
+        self.name = name  # C name without _REG, no [%s]
+        self.offset = offset
+        self.reset = reset
+        self.access = access  # "read-write", "read-only", "write-only"
+        self.description = description
+        self.fields = sorted(fields, key=lambda f: -f.lsb)  # most significant first
+        self.dim = dim  # None or element count
+        self.stride = stride
+        self.write_enable_setters = False
+        self.write_enable = "None"
+
+    @property
+    def readable(self):
+        return self.access != "write-only"
+
+    @property
+    def writable(self):
+        return self.access != "read-only"
+
+
+class Block:
+    def __init__(self, group):
+        self.group = group  # header block name, upper case
+        self.instances = []  # (instance name, base address, size, description)
+        self.registers = []
+
+    @property
+    def multi(self):
+        return len(self.instances) > 1 and self.group in OFFSET_TYPES
+
+
+def parse_fields(reg_elem, reg_name):
+    fields = []
+    fields_elem = reg_elem.find("fields")
+    if fields_elem is None:
+        return fields
+    for f in fields_elem.findall("field"):
+        name = child_text(f, "name")
+        if child_text(f, "bitOffset") is not None:
+            lsb = num(child_text(f, "bitOffset"))
+            width = num(child_text(f, "bitWidth", "1"))
+        elif child_text(f, "lsb") is not None:
+            lsb = num(child_text(f, "lsb"))
+            width = num(child_text(f, "msb")) - lsb + 1
+        else:
+            m = re.fullmatch(r"\[(\d+):(\d+)\]", child_text(f, "bitRange", ""))
+            if not m:
+                raise SvdError("field %s.%s has no bit position" % (reg_name, name))
+            lsb, width = int(m.group(2)), int(m.group(1)) - int(m.group(2)) + 1
+        if lsb + width > 32 or width < 1:
+            raise SvdError("field %s.%s lies outside 32 bits" % (reg_name, name))
+        fields.append(Field(name, lsb, width, child_text(f, "description", "")))
+    taken = 0
+    for f in fields:
+        if taken & f.mask:
+            raise SvdError("fields of %s overlap at %s" % (reg_name, f.name))
+        taken |= f.mask
+    return fields
+
+
+def parse_registers(periph, owner, default_reset, default_access):
+    regs = []
+    regs_elem = periph.find("registers")
+    if regs_elem is None:
+        return regs
+    for r in regs_elem.findall("register"):
+        raw = child_text(r, "name")
+        dim = child_text(r, "dim")
+        name = raw.replace("[%s]", "").replace("%s", "")
+        regs.append(Register(
+            name=name,
+            offset=num(child_text(r, "addressOffset")),
+            reset=num(child_text(r, "resetValue", str(default_reset))),
+            access=child_text(r, "access", default_access),
+            description=" ".join(child_text(r, "description", "").split()),
+            fields=parse_fields(r, name),
+            dim=num(dim) if dim is not None else None,
+            stride=num(child_text(r, "dimIncrement", "4")),
+            owner=owner,
+        ))
+    return regs
+
+
+def load(svd_path):
+    tree = ET.parse(svd_path)
+    device = tree.getroot()
+    default_reset = num(child_text(device, "resetValue", "0"))
+    default_access = child_text(device, "access", "read-write")
+    by_name = {}
+    blocks = {}
+    for p in device.find("peripherals").findall("peripheral"):
+        name = child_text(p, "name")
+        derived = p.get("derivedFrom")
+        group = child_text(p, "groupName") or (by_name[derived][1] if derived else name)
+        base = num(child_text(p, "baseAddress"))
+        ab = p.find("addressBlock")
+        if ab is None and derived:
+            ab = by_name[derived][0].find("addressBlock")
+        size = num(child_text(ab, "size"))
+        block = blocks.setdefault(group, Block(group))
+        block.instances.append((name, base, size, child_text(p, "description", "")))
+        if not derived:
+            block.registers.extend(parse_registers(p, name, default_reset, default_access))
+        by_name[name] = (p, group)
+
+    we_setters = set()
+    ext = device.find("vendorExtensions")
+    if ext is not None and ext.find("writeEnableSetters") is not None:
+        we_setters = {e.text.strip() for e in ext.find("writeEnableSetters").findall("register")}
+    known = {r.name for b in blocks.values() for r in b.registers}
+    missing = we_setters - known
+    if missing:
+        raise SvdError("write-enable setters name unknown registers: " + ", ".join(sorted(missing)))
+
+    for b in blocks.values():
+        for r in b.registers:
+            r.write_enable_setters = r.name in we_setters
+            r.write_enable = write_enable_rule(r)
+    return device, blocks
+
+
+def write_enable_rule(reg):
+    """How the upper half-word of a written word gates the lower half, for the simulator."""
+    if reg.write_enable_setters:
+        return "UpperHalf"
+    for f in reg.fields:
+        if f.name.lower().endswith("_we") and f.lsb == 16:
+            if f.width == 16:
+                return "UpperHalf"
+            if f.width == 4:
+                return "PerNibble"
+    return "None"
+
+
+# ---------------------------------------------------------------------------------------------
+# Field macro names: named after the field alone, shared between registers where they coincide;
+# where one name would mean two different things, the register name qualifies it.
+
+
+def field_macros(reg, field, qualified):
+    stem = (reg.name + "_" if qualified else "") + field.name.upper()
+    rst = (reg.reset & field.mask) >> field.lsb
+    if field.width == 1:
+        return [(stem + "_BIT", "((uint32_t)0x%08XU)" % field.mask), (stem + "_POS", "%d" % field.lsb),
+                (stem + "_RST", "0x%XU" % rst)]
+    return [(stem + "_MASK", "((uint32_t)0x%08XU)" % field.mask), (stem + "_LSB", "%d" % field.lsb),
+            (stem + "_WIDTH", "((uint32_t)0x%08XU)" % field.width), (stem + "_RST", "0x%XU" % rst)]
+
+
+def register_macro_names(reg):
+    return {reg.name + "_REG", reg.name + "_ADDR", reg.name + "_OFFSET"}
+
+
+def qualify_colliding_fields(blocks):
+    """Returns the set of (register name, field name) whose macros must carry the register name."""
+    qualified = set()
+    while True:
+        definitions = {name: {("common header", name)} for name in RESERVED_MACROS}
+        for b in blocks.values():
+            for r in b.registers:
+                for name in register_macro_names(r):
+                    definitions.setdefault(name, set()).add(("register", r.name))
+                for f in r.fields:
+                    for macro, value in field_macros(r, f, (r.name, f.name) in qualified):
+                        definitions.setdefault(macro, set()).add(("field", value))
+        clashes = {m for m, defs in definitions.items() if len(defs) > 1}
+        if not clashes:
+            return qualified
+        grown = False
+        for b in blocks.values():
+            for r in b.registers:
+                for f in r.fields:
+                    key = (r.name, f.name)
+                    if key in qualified:
+                        continue
+                    if any(m in clashes for m, _ in field_macros(r, f, False)):
+                        qualified.add(key)
+                        grown = True
+        if not grown:
+            raise SvdError("macro names clash even when qualified: " + ", ".join(sorted(clashes)))
+
+
+# ---------------------------------------------------------------------------------------------
+# Headers
+
+
+def c_comment(text):
+    return text.replace("*/", "* /")
+
+
+def base_macro(block, instance):
+    """The base-address macro of an instance: the block's own for its first instance."""
+    if block.multi or instance == block.instances[0][0]:
+        return "NW_REG_%s_BASE_ADDR" % block.group
+    return "NW_REG_%s_BASE_ADDR" % instance
+
+
+def emit_block_header(block, qualified):
+    g = block.group
+    guard = "NW_REG_%s_H_" % g
+    first_name = block.instances[0][0]
+    out = []
+    w = out.append
+    w("/* %s */" % BANNER)
+    w("#ifndef %s" % guard)
+    w("#define %s" % guard)
+    w("")
+    w("#include <stdint.h>")
+    w("")
+    w('#include "nw_reg_access.h"')
+    if block.multi:
+        w('#include "nw_reg_offset.h"')
+    w("")
+    w("#ifdef __cplusplus")
+    w('extern "C" {')
+    w("#endif")
+    w("")
+    for inst_name, inst_base, inst_size, _ in block.instances:
+        if inst_name != first_name and block.multi:
+            continue
+        prefix = base_macro(block, inst_name)[len("NW_REG_"):-len("_BASE_ADDR")]
+        w("#define NW_REG_%s_BASE_ADDR 0x%08XU" % (prefix, inst_base))
+        w("#define NW_REG_%s_DECODING_MASK 0x%XU" % (prefix, inst_size - 1))
+        if inst_name in BASE_ALIASES:
+            w("#define %s 0x%08XU" % (BASE_ALIASES[inst_name], inst_base))
+    for macro, value in STRIDE_MACROS.get(g, []):
+        w("#define %s 0x%XU" % (macro, value))
+    w("")
+
+    for reg in block.registers:
+        emit_register(w, block, reg, base_macro(block, reg.owner), qualified)
+
+    w("#ifdef __cplusplus")
+    w("}")
+    w("#endif")
+    w("")
+    w("#endif /* %s */" % guard)
+    return "\n".join(out) + "\n"
+
+
+def emit_register(w, block, reg, base_macro, qualified):
+    g = block.group
+    n = reg.name
+    low = n.lower()
+    indexed = block.multi or reg.dim is not None
+    w("/* %s%s: %s */" % (n, "(reg_idx)" if indexed else "", c_comment(reg.description)))
+    w("#define %s_OFFSET 0x%08XU" % (n, reg.offset))
+    if block.multi:
+        addr = "(%s + %s_offset[(reg_idx)] + %s_OFFSET)" % (base_macro, g.lower(), n)
+    elif reg.dim is not None:
+        addr = "(%s + %s_OFFSET + (reg_idx) * 0x%XU)" % (base_macro, n, reg.stride)
+    else:
+        addr = "(%s + %s_OFFSET)" % (base_macro, n)
+    if indexed:
+        w("#define %s_ADDR(reg_idx) %s" % (n, addr))
+        w("#define %s_REG(reg_idx) NW_REG32(%s_ADDR(reg_idx))" % (n, n))
+    else:
+        w("#define %s_ADDR %s" % (n, addr))
+        w("#define %s_REG NW_REG32(%s_ADDR)" % (n, n))
+    for f in reg.fields:
+        for macro, value in field_macros(reg, f, (reg.name, f.name) in qualified):
+            w("#define %s %s" % (macro, value))
+    w("")
+
+    idx_param = "uint32_t reg_idx" if indexed else ""
+    idx_arg = "reg_idx" if indexed else ""
+    address = "%s_ADDR%s" % (n, "(reg_idx)" if indexed else "")
+
+    def params(*extra):
+        items = ([idx_param] if indexed else []) + [e for e in extra if e]
+        return ", ".join(items) if items else "void"
+
+    if reg.readable:
+        w("__NW_REG_INLINE uint32_t %s_get(%s)" % (low, params()))
+        w("{")
+        w("    return nw_read32(%s);" % address)
+        w("}")
+        w("")
+    if reg.writable:
+        w("__NW_REG_INLINE void %s_set(%s)" % (low, params("uint32_t value")))
+        w("{")
+        w("    nw_write32(%s, value);" % address)
+        w("}")
+        w("")
+    if not reg.fields:
+        return
+    if reg.writable:
+        args = ["%s %s" % (f.ctype, f.name) for f in reg.fields]
+        w("__NW_REG_INLINE void %s_pack(%s)" % (low, params(*args)))
+        w("{")
+        parts = ["((uint32_t)%s << %d)" % (f.name, f.lsb) for f in reg.fields]
+        w("    nw_write32(%s, %s);" % (address, "\n        | ".join(parts)))
+        w("}")
+        w("")
+    if reg.readable:
+        args = ["%s *%s" % (f.ctype, f.name) for f in reg.fields]
+        w("__NW_REG_INLINE void %s_unpack(%s)" % (low, params(*args)))
+        w("{")
+        w("    uint32_t local_val = nw_read32(%s);" % address)
+        w("")
+        for f in reg.fields:
+            w("    *%s = (%s)((local_val & 0x%08XU) >> %d);" % (f.name, f.ctype, f.mask, f.lsb))
+        w("}")
+        w("")
+    only_field = len(reg.fields) == 1
+    for f in reg.fields:
+        acc = "%s__%s" % (low, f.name)
+        if reg.readable:
+            w("__NW_REG_INLINE %s %s__getf(%s)" % (f.ctype, acc, params()))
+            w("{")
+            w("    uint32_t local_val = nw_read32(%s);" % address)
+            w("    return (%s)((local_val & 0x%08XU) >> %d);" % (f.ctype, f.mask, f.lsb))
+            w("}")
+            w("")
+        if not reg.writable:
+            continue
+        if only_field:
+            # The field is the whole register content: a plain store, no load.
+            w("__NW_REG_INLINE void %s__setf(%s)" % (acc, params("%s %s" % (f.ctype, f.name))))
+            w("{")
+            w("    nw_write32(%s, (uint32_t)%s << %d);" % (address, f.name, f.lsb))
+            w("}")
+            w("")
+        elif reg.readable:
+            w("__NW_REG_INLINE void %s__setf(%s)" % (acc, params("%s %s" % (f.ctype, f.name))))
+            w("{")
+            w("    uint32_t local_val = nw_read32(%s);" % address)
+            w("")
+            w("    local_val &= ~0x%08XU;" % f.mask)
+            w("    local_val |= (uint32_t)%s << %d;" % (f.name, f.lsb))
+            if reg.write_enable_setters:
+                w("    local_val |= 0x%08XU; /* write enable of the field */" % ((f.mask << 16) & 0xFFFFFFFF))
+            w("    nw_write32(%s, local_val);" % address)
+            w("}")
+            w("")
+
+
+def emit_offset_header(blocks):
+    out = []
+    w = out.append
+    w("/* %s */" % BANNER)
+    w("#ifndef NW_REG_OFFSET_H_")
+    w("#define NW_REG_OFFSET_H_")
+    w("")
+    w("#include <stdint.h>")
+    w("")
+    w("/* Offsets of the instances of multi-instance blocks from the block base address. Each")
+    w(" * file that includes this header has its own copy of the tables. */")
+    for g in ("UART", "SPI", "PWM", "TIMER", "AOTIMER"):
+        b = blocks.get(g)
+        if b is None:
+            raise SvdError("block %s is missing" % g)
+        base = b.instances[0][1]
+        values = ", ".join(("0x%04X" if OFFSET_TYPES[g] == "uint16_t" else "0x%02X") % (i[1] - base)
+                           for i in b.instances)
+        w("static const %s %s_offset[%d] = {%s};" % (OFFSET_TYPES[g], g.lower(), len(b.instances), values))
+    w("")
+    w("/* Instance indices, the reg_idx argument of the drivers. */")
+    for macro, value in INDEX_MACROS:
+        w("#define %s ((uint8_t)%d)" % (macro, value))
+    w("")
+    w("#endif /* NW_REG_OFFSET_H_ */")
+    return "\n".join(out) + "\n"
+
+
+# ---------------------------------------------------------------------------------------------
+# Simulator table
+
+
+def emit_sim_table(blocks):
+    rows = []
+    block_rows = []
+    for b in blocks.values():
+        for k, (inst_name, inst_base, inst_size, _) in enumerate(b.instances):
+            # Instances closer together than the decoding span (the timers: span 0x20, stride
+            # 0x14) decode up to the next instance.
+            if k + 1 < len(b.instances):
+                inst_size = min(inst_size, b.instances[k + 1][1] - inst_base)
+            block_rows.append((inst_base, inst_name, b.group, inst_size))
+            for r in b.registers:
+                if not b.multi and r.owner != inst_name:
+                    continue
+                count = r.dim if r.dim is not None else 1
+                for i in range(count):
+                    addr = inst_base + r.offset + i * (r.stride if r.dim is not None else 0)
+                    if not inst_base <= addr < inst_base + inst_size:
+                        raise SvdError("register %s of %s lies outside the block" % (r.name, inst_name))
+                    name = r.name + ("(%d)" % i if r.dim is not None else "")
+                    if b.multi:
+                        name = inst_name + "." + name  # the instance tells UART0 from UART2
+                    rows.append((addr, len(rows), name, r.reset, r.access, r.write_enable, inst_name))
+    rows.sort()
+    block_rows.sort()
+    access = {"read-write": "ReadWrite", "read-only": "ReadOnly", "write-only": "WriteOnly"}
+    out = []
+    w = out.append
+    w("// %s" % BANNER)
+    w('#include "nwsim/register_table.h"')
+    w("")
+    w("namespace nwsim {")
+    w("namespace {")
+    w("")
+    w("constexpr RegisterInfo kRegisters[] = {")
+    for addr, _, name, reset, acc, we, inst in rows:
+        w('    {"%s", 0x%08XU, 0x%08XU, RegisterAccess::%s, WriteEnable::%s, "%s"},'
+          % (name, addr, reset, access[acc], we, inst))
+    w("};")
+    w("")
+    w("constexpr BlockInfo kBlocks[] = {")
+    for base, name, group, size in block_rows:
+        w('    {"%s", "%s", 0x%08XU, 0x%XU},' % (name, group, base, size))
+    w("};")
+    w("")
+    w("}  // namespace")
+    w("")
+    w("std::span<const RegisterInfo> registers() { return kRegisters; }")
+    w("std::span<const BlockInfo> blocks() { return kBlocks; }")
+    w("")
+    w("}  // namespace nwsim")
+    return "\n".join(out) + "\n"
+
+
+def outputs(blocks):
+    qualified = qualify_colliding_fields(blocks)
+    files = {}
+    for g, b in blocks.items():
+        files[os.path.join(REG_DIR, "nw_reg_%s.h" % g.lower())] = emit_block_header(b, qualified)
+    files[os.path.join(REG_DIR, "nw_reg_offset.h")] = emit_offset_header(blocks)
+    files[SIM_TABLE] = emit_sim_table(blocks)
+    return files
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--svd", default=SVD)
+    parser.add_argument("--check", action="store_true",
+                        help="write nothing; fail if a generated file is stale")
+    args = parser.parse_args()
+    try:
+        _, blocks = load(args.svd)
+        files = outputs(blocks)
+    except (SvdError, ET.ParseError, KeyError, ValueError) as err:
+        print("gen_registers: %s: %s" % (args.svd, err), file=sys.stderr)
+        return 2
+    stale = []
+    for path, text in sorted(files.items()):
+        old = None
+        if os.path.exists(path):
+            with open(path, encoding="utf-8") as f:
+                old = f.read()
+        if old == text:
+            continue
+        stale.append(os.path.relpath(path, ROOT))
+        if not args.check:
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "w", encoding="utf-8", newline="\n") as f:
+                f.write(text)
+    if args.check and stale:
+        print("Generated register files are stale; run chip/gen_registers.py:", file=sys.stderr)
+        for path in stale:
+            print("  " + path, file=sys.stderr)
+        return 1
+    if not args.check:
+        for path in stale:
+            print("wrote " + path)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

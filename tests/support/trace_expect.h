@@ -1,0 +1,48 @@
+// Comparing the bus traffic a piece of the kit made with a table of expected accesses:
+//
+//     EXPECT_TRUE(TraceIs(chip, {{W, "CPR_RSTCTL_SUBRST_SW", 0x00010000},
+//                                {R, "UART_TSR", 0x20}}));
+//
+// Register names are those of the register description (array elements as NAME(i)); on a mismatch
+// both lists are printed, one access per line, with the first difference marked.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+#include "nwsim/chip.h"
+#include "nwsim/host.h"
+#include "nwsim/trace.h"
+
+namespace nwtest {
+
+enum Dir : char { R = 'R', W = 'W' };
+
+struct ExpectedAccess {
+    Dir dir;
+    std::string reg;  // register name, or "0x4000ABCD" for an address without a name
+    std::uint32_t value;
+};
+
+::testing::AssertionResult TraceIs(const nwsim::Trace &trace,
+                                   std::initializer_list<ExpectedAccess> expected);
+::testing::AssertionResult TraceIs(nwsim::Chip &chip,
+                                   std::initializer_list<ExpectedAccess> expected);
+
+// A chip that is current for the host back-end and records its register traffic.
+class ChipFixture : public ::testing::Test {
+  protected:
+    ChipFixture() { chip.bus().trace().enable(); }
+    nwsim::Chip chip;
+    void clear_trace() { chip.bus().trace().clear(); }
+    std::uint32_t peek(std::uint32_t address);              // read without tracing or time
+    void poke(std::uint32_t address, std::uint32_t value);  // write without tracing or time
+
+  private:
+    nwsim::host::ChipScope scope_{chip};
+};
+
+}  // namespace nwtest

@@ -29,8 +29,8 @@ constexpr std::uint64_t image_size(std::uint64_t app_size) {
 void reverse_words(std::span<std::uint8_t> bytes);
 
 // Writes the image: `init` (at most kInitAreaSize bytes) padded with 0xFF to kInitAreaSize, then
-// the first `app_size` bytes of `app`, padded with 0xFF to whole words (also where `app` ends
-// early) and word-reversed. `buffer` is working memory whose size is a non-zero multiple of 4.
+// padded_app_size(app_size) bytes read from `app`, with 0xFF for what `app` does not supply, and
+// word-reversed. `buffer` is working memory whose size is a non-zero multiple of 4.
 tools::StreamResult write_image(std::span<const std::uint8_t> init, std::uint64_t app_size,
                                 tools::ByteSource &app, std::span<std::uint8_t> buffer,
                                 tools::ByteSink &out);

@@ -42,6 +42,18 @@ Peripheral &Chip::install(const std::string &instance, std::unique_ptr<Periphera
     return *it->second;
 }
 
+void Chip::set_irq_line(unsigned irq, bool asserted) {
+    const std::uint32_t bit = 1u << (irq & 31u);
+    const std::uint32_t lines = asserted ? (irq_lines_ | bit) : (irq_lines_ & ~bit);
+    if (lines == irq_lines_) {
+        return;
+    }
+    irq_lines_ = lines;
+    if (irq_listener_) {
+        irq_listener_(irq & 31u, asserted);
+    }
+}
+
 void Chip::reset() {
     for (auto &[name, model] : models_) {
         model->reset();

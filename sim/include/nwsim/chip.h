@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -47,6 +48,16 @@ class Chip {
     // Plugs a model in place of a block's plain registers; the chip owns it.
     Peripheral &install(const std::string &instance, std::unique_ptr<Peripheral> model);
 
+    // Device interrupt lines 0-31 (the IRQn numbers): peripheral models drive them, the interrupt
+    // controller samples them. A rising line makes the interrupt pending.
+    void set_irq_line(unsigned irq, bool asserted);
+    bool irq_line(unsigned irq) const { return (irq_lines_ >> irq) & 1u; }
+    std::uint32_t irq_lines() const { return irq_lines_; }
+    // Called on every change of a line (the interrupt controller's hook).
+    void on_irq_line_change(std::function<void(unsigned irq, bool asserted)> listener) {
+        irq_listener_ = std::move(listener);
+    }
+
     // Power-on reset of every model; RAM keeps its contents, as on the chip.
     void reset();
 
@@ -57,6 +68,8 @@ class Chip {
     std::vector<std::uint8_t> ram_;
     std::vector<std::uint8_t> xip_;
     std::map<std::string, std::unique_ptr<Peripheral>> models_;
+    std::uint32_t irq_lines_ = 0;
+    std::function<void(unsigned, bool)> irq_listener_;
 };
 
 }  // namespace nwsim

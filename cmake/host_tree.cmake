@@ -13,6 +13,13 @@ if(NW_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Only the image tools: the Windows cross build and the fuzzing build need nothing else.
+option(NW_TOOLS_ONLY "Build only the host image tools" OFF)
+if(NW_TOOLS_ONLY)
+    add_subdirectory(tools)
+    return()
+endif()
+
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 find_package(GTest REQUIRED)
 enable_testing()

@@ -9,7 +9,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "run_process.h"
 #include "temp_dir.h"
@@ -68,8 +70,7 @@ TEST(ToolPause, WaitsForAKeyOnATerminal) {
 
     // It has printed everything and is now waiting; it must still be running a while later.
     int status = 0;
-    pollfd none{master, 0, 0};
-    poll(&none, 1, 200);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     const pid_t early = waitpid(pid, &status, WNOHANG);
     EXPECT_EQ(early, 0) << "the tool did not wait for a key";
 
@@ -79,7 +80,7 @@ TEST(ToolPause, WaitsForAKeyOnATerminal) {
         for (int rounds = 0; rounds < 600 && !exited; ++rounds) {
             exited = waitpid(pid, &status, WNOHANG) == pid;
             if (!exited) {
-                poll(&none, 1, 100);
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
             }
         }
     }

@@ -11,7 +11,7 @@
 namespace nw::tools::testing {
 namespace {
 
-constexpr auto kGuardTime = std::chrono::seconds(60);
+constexpr auto kGuardTime = std::chrono::seconds(30);
 
 [[noreturn]] void exec_child(const std::vector<std::string> &argv, const std::string &directory,
                              Stdin in, int out_fd, int stdin_read_end) {

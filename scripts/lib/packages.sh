@@ -5,6 +5,8 @@
 NW_PACKAGES=(
     cmake ninja-build g++ python3 libgtest-dev
     gcc-arm-none-eabi libnewlib-arm-none-eabi binutils-arm-none-eabi
+    # image tools: objcopy as a test peer, the Windows cross build, the fuzz targets
+    binutils g++-mingw-w64-x86-64 clang libclang-rt-dev
 )
 
 nw_missing_packages() {

@@ -1,0 +1,231 @@
+// The Cortex-M0 processor of the virtual chip: an ARMv6-M interpreter over pre-decoded
+// instructions.
+//
+// Speed: code in RAM and in the execute-in-place window is decoded once into per-half-word records
+// (nwsim/core/insn.h) and run by one switch; data accesses to RAM and the window go straight to
+// their memory; only peripheral and system-control accesses go through the bus. Time is kept in a
+// local cycle count and handed to the chip clock only when an event falls due or a peripheral is
+// accessed, so clock events cost nothing per instruction. A store to RAM that holds decoded code
+// drops the records it overwrites; writers other than the core (the flash model, loaders) call
+// `invalidate_code`.
+//
+// Cycle costs (Cortex-M0): data processing, moves, compares, shifts, MUL, extends, REV, CPS, NOP,
+// SEV 1; loads and stores 2; LDM/STM/PUSH/POP 1 + N registers, POP with PC 3 + N; B and taken
+// B<cond> 3, untaken B<cond> 1; BL 4; BX, BLX and ADD/MOV to PC 3; MSR, MRS, DMB, DSB, ISB 4; WFI,
+// WFE 2; exception entry 16; exception return 16 on top of the returning instruction.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "nwsim/clock.h"
+#include "nwsim/core/insn.h"
+#include "nwsim/scs/exceptions.h"
+
+namespace nwsim {
+
+class Bus;
+class Chip;
+struct CoreState;
+class SystemControl;
+
+namespace core {
+
+enum class StopReason : std::uint8_t {
+    Deadline,      // virtual time reached the limit given to run()
+    Stopped,       // request_stop() was called (console text seen, reset requested, ...)
+    Exited,        // the program exited through semihosting; see exit_status()
+    Lockup,        // a fault the core could not take (fault in HardFault or NMI)
+    SleepForever,  // asleep with no pending event that could ever wake the core
+};
+
+// Answers BKPT 0xAB (ARM semihosting). Without one, BKPT is a HardFault, as with no debugger.
+class SemihostingHandler {
+  public:
+    // Performs the call in R0/R1 and sets R0; may stop the core through Cpu::exit().
+    virtual void semihosting_call(class Cpu &cpu) = 0;
+
+  protected:
+    ~SemihostingHandler() = default;
+};
+
+class Cpu final : private ExceptionListener {
+  public:
+    Cpu(Chip &chip, SystemControl &scs);
+    ~Cpu();
+    Cpu(const Cpu &) = delete;
+    Cpu &operator=(const Cpu &) = delete;
+
+    // Where exception vectors are read (remap-aware on the nw40xx); asked at each exception entry.
+    void set_vector_table(std::function<std::uint32_t()> base) { vector_table_ = std::move(base); }
+    void set_semihosting(SemihostingHandler *handler) { semihosting_ = handler; }
+    // Trace of executed instructions and their memory accesses; nullptr turns it off.
+    void set_trace(std::ostream *out) { trace_ = out; }
+
+    // Power-on reset of the processor: SP and PC from the words at `boot_table`.
+    void reset(std::uint32_t boot_table);
+
+    // Runs until virtual time reaches `deadline` or another stop reason occurs.
+    StopReason run(Cycles deadline);
+    // Executes exactly one instruction (or takes one pending exception); for tests.
+    StopReason step();
+    void request_stop() {
+        stop_requested_ = true;
+        limit_ = 0;
+    }
+    void exit(int status) {
+        exit_status_ = status;
+        exited_ = true;
+        limit_ = 0;
+    }
+    int exit_status() const { return exit_status_; }
+
+    // Drops decoded instructions overlapping [address, address + size).
+    void invalidate_code(std::uint32_t address, std::uint32_t size);
+
+    // --- Architectural state ---------------------------------------------------------------------
+    std::uint32_t reg(unsigned n) const { return n == 15 ? pc_ : r_[n]; }
+    void set_reg(unsigned n, std::uint32_t value);
+    std::uint32_t pc() const { return pc_; }
+    std::uint32_t apsr() const;
+    void set_apsr(std::uint32_t value);
+    std::uint32_t xpsr() const { return apsr() | (thumb_ ? 1u << 24 : 0) | ipsr_; }
+    std::uint32_t ipsr() const { return ipsr_; }
+    std::uint32_t msp() const { return using_psp() ? other_sp_ : r_[13]; }
+    std::uint32_t psp() const { return using_psp() ? r_[13] : other_sp_; }
+    void set_msp(std::uint32_t value);
+    void set_psp(std::uint32_t value);
+    std::uint32_t control() const { return spsel_ ? 2u : 0u; }
+    bool primask() const;
+    bool handler_mode() const { return ipsr_ != 0; }
+    bool sleeping() const { return sleeping_; }
+    bool locked_up() const { return locked_up_; }
+
+    Cycles cycles() const { return cycles_; }
+    std::uint64_t instructions() const { return instructions_; }
+
+    // Memory as the core sees it, for semihosting and tools; false on a bus error.
+    bool read_memory(std::uint32_t address, unsigned size, std::uint32_t &value);
+    bool write_memory(std::uint32_t address, unsigned size, std::uint32_t value);
+
+    // Registers, flags, mode and stack pointers, one per line.
+    std::string dump() const;
+    // Why the core locked up, e.g. "HardFault in HardFault: bus error reading 0x20000000".
+    const std::string &lockup_reason() const { return lockup_reason_; }
+
+  private:
+    struct CodeRegion {
+        std::uint32_t base = 0;
+        std::uint32_t size = 0;
+        const std::uint8_t *memory = nullptr;
+        std::vector<Insn> cache;
+        std::vector<std::uint8_t> page_has_code;  // per 256 bytes
+    };
+    enum class Fault : std::uint8_t {
+        None,
+        Undefined,
+        Unaligned,
+        BusError,
+        NoExecute,
+        InvalidState,
+        Escalated
+    };
+
+    void exception_state_changed() override {
+        attention_ = true;
+        limit_ = 0;
+    }
+
+    template <bool kTrace>
+    void execute();
+    void decode_into(CodeRegion &region, std::uint32_t offset);
+    CodeRegion *code_region_for(std::uint32_t address);
+
+    // Sum with carry in; sets N, Z, C and V as ADDS/ADCS do.
+    std::uint32_t add_with_carry(std::uint32_t x, std::uint32_t y, std::uint32_t carry_in) {
+        const std::uint32_t result = x + y + carry_in;
+        c_ = carry_in ? result <= x : result < x;
+        v_ = ((x ^ result) & (y ^ result)) >> 31;
+        n_ = result >> 31;
+        z_ = result == 0;
+        return result;
+    }
+    // x - y; sets N, Z, C (no borrow) and V as SUBS/CMP do.
+    std::uint32_t subtract(std::uint32_t x, std::uint32_t y) {
+        const std::uint32_t result = x - y;
+        c_ = x >= y;
+        v_ = ((x ^ y) & (x ^ result)) >> 31;
+        n_ = result >> 31;
+        z_ = result == 0;
+        return result;
+    }
+    bool using_psp() const { return spsel_ && ipsr_ == 0; }
+    void write_sp(std::uint32_t value) { r_[13] = value & ~3u; }
+    void set_mode_and_stack(unsigned ipsr, bool spsel);
+
+    // Memory paths: RAM and the flash window directly, everything else through the bus.
+    bool load(std::uint32_t address, unsigned size, std::uint32_t &value);
+    bool store(std::uint32_t address, unsigned size, std::uint32_t value);
+    bool bus_read(std::uint32_t address, unsigned size, std::uint32_t &value);
+    bool bus_write(std::uint32_t address, unsigned size, std::uint32_t value);
+    void sync_clock();
+
+    // Exceptions
+    void check_exceptions();
+    void take_exception(unsigned exception, std::uint32_t return_address);
+    void raise_fault(Fault fault, std::uint32_t address_of_instruction, std::uint32_t detail);
+    void lockup(const std::string &reason);
+    void exception_return(std::uint32_t exc_return);
+    void branch_exchange(std::uint32_t target);  // BX, BLX, POP {pc}
+    void do_svc();
+    void do_msr(unsigned sysm, std::uint32_t value);
+    std::uint32_t do_mrs(unsigned sysm) const;
+    void wait_for_interrupt(bool wfe);
+    bool wake_condition() const;
+
+    void trace_instruction(std::uint32_t pc, const Insn &insn);
+    void trace_access(bool write, std::uint32_t address, unsigned size, std::uint32_t value);
+
+    Bus &bus_;
+    Clock &clock_;
+    CoreState &core_state_;
+    SystemControl &scs_;
+    ExceptionState &exceptions_;
+
+    // Registers: r_[13] is the stack pointer in use, other_sp_ the banked one.
+    std::uint32_t r_[16] = {};
+    std::uint32_t pc_ = 0;
+    std::uint32_t other_sp_ = 0;
+    bool n_ = false, z_ = false, c_ = false, v_ = false;
+    bool thumb_ = true;
+    bool spsel_ = false;
+    unsigned ipsr_ = 0;
+    bool event_register_ = false;
+
+    Cycles cycles_ = 0;
+    Cycles limit_ = 0;  // execute() returns once cycles_ reaches it; zeroed to get attention
+    std::uint64_t instructions_ = 0;
+    bool attention_ = true;
+    bool sleeping_ = false;
+    bool stop_requested_ = false;
+    bool exited_ = false;
+    bool locked_up_ = false;
+    int exit_status_ = 0;
+    std::string lockup_reason_;
+
+    Fault fault_ = Fault::None;  // set by the memory paths and instructions, taken after it
+    std::uint32_t fault_detail_ = 0;
+
+    CodeRegion ram_;
+    CodeRegion xip_;
+    std::uint8_t *ram_memory_;
+    std::function<std::uint32_t()> vector_table_;
+    SemihostingHandler *semihosting_ = nullptr;
+    std::ostream *trace_ = nullptr;
+};
+
+}  // namespace core
+}  // namespace nwsim

@@ -1,0 +1,46 @@
+// The console of the virtual chip: what the firmware prints (on UART0, or through semihosting) goes
+// to an output sink and is searched for an expected text; input bytes wait for UART0's receiver.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace nwsim {
+
+class Console {
+  public:
+    using Sink = std::function<void(std::string_view)>;
+
+    void set_output(Sink sink) { output_ = std::move(sink); }
+    void set_error_output(Sink sink) { error_output_ = std::move(sink); }
+
+    // Calls `seen` once, as soon as the output so far contains `text`.
+    void watch_for(std::string text, std::function<void()> seen);
+    bool watched_text_seen() const { return seen_; }
+
+    // Firmware output: UART0 transmit and semihosting standard output.
+    void write(std::string_view text);
+    // Semihosting standard error: passed on, not searched.
+    void write_error(std::string_view text);
+
+    // Input for UART0's receiver (the UART model takes it byte by byte).
+    void add_input(std::string_view bytes) {
+        input_.insert(input_.end(), bytes.begin(), bytes.end());
+    }
+    bool has_input() const { return !input_.empty(); }
+    std::uint8_t take_input();
+
+  private:
+    Sink output_;
+    Sink error_output_;
+    std::string watched_;
+    std::string tail_;  // the last watched_.size() - 1 characters written
+    bool seen_ = false;
+    std::function<void()> on_seen_;
+    std::deque<std::uint8_t> input_;
+};
+
+}  // namespace nwsim

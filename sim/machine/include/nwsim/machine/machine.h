@@ -1,0 +1,69 @@
+// The nw40xx machine: the chip (clock, bus, RAM, peripheral blocks), the system control space, the
+// Cortex-M0 core and the serial NOR flash behind the execute-in-place window.
+//
+// Boot is that of the chip's boot ROM: SP and PC from the application's vector table at 0x11001000.
+// Exceptions take their vectors from 0x11001000 until CPR_REMAP_CTRL (0x4000013C) has its remap bit
+// (0) set; from then on from remap_base (bits 31:12), which the start-up code points at RAM.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "nwsim/chip.h"
+#include "nwsim/core/cpu.h"
+#include "nwsim/core/semihosting.h"
+#include "nwsim/machine/console.h"
+#include "nwsim/machine/image.h"
+#include "nwsim/machine/serial_flash.h"
+#include "nwsim/scs/system_control.h"
+
+namespace nwsim {
+
+inline constexpr std::uint32_t kBootVectorTable = kXipBase + kApplicationOffset;
+inline constexpr std::uint32_t kRemapCtrl = 0x4000013C;
+
+enum class RunOutcome : std::uint8_t {
+    TextSeen,      // the watched console text appeared
+    Exited,        // semihosting exit; see exit_status()
+    TimeLimit,     // virtual-time limit reached
+    Lockup,        // unrecoverable fault; see cpu().dump() and cpu().lockup_reason()
+    SleepForever,  // asleep with nothing that could wake the core
+};
+
+class Machine {
+  public:
+    Machine();
+    Machine(const Machine &) = delete;
+    Machine &operator=(const Machine &) = delete;
+
+    Chip &chip() { return chip_; }
+    SystemControl &scs() { return *scs_; }
+    core::Cpu &cpu() { return *cpu_; }
+    SerialFlash &flash() { return flash_; }
+    Console &console() { return console_; }
+
+    // Erases the flash and clears RAM, then writes the image's flash contents and RAM segments.
+    void load(const Image &image);
+    // Power-on reset: every model and the core; the core boots from 0x11001000.
+    void reset();
+
+    // Base of the vector table in use, from CPR_REMAP_CTRL.
+    std::uint32_t vector_table_base();
+
+    // Runs until `cycle_limit` (absolute, in core cycles) or another outcome.
+    RunOutcome run(Cycles cycle_limit = kNever);
+    int exit_status() const { return cpu_->exit_status(); }
+    std::uint64_t resets() const { return resets_; }
+
+  private:
+    Chip chip_;
+    SystemControl *scs_;
+    SerialFlash flash_;
+    Console console_;
+    core::Semihosting semihosting_;
+    std::unique_ptr<core::Cpu> cpu_;
+    bool reset_requested_ = false;
+    std::uint64_t resets_ = 0;
+};
+
+}  // namespace nwsim

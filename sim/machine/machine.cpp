@@ -1,0 +1,79 @@
+#include "nwsim/machine/machine.h"
+
+#include <algorithm>
+
+namespace nwsim {
+
+Machine::Machine()
+    : scs_(&install_system_control(chip_)),
+      flash_(chip_.xip()),
+      semihosting_([this](int stream, std::string_view text) {
+          if (stream == 2) {
+              console_.write_error(text);
+          } else {
+              console_.write(text);
+          }
+      }),
+      cpu_(std::make_unique<core::Cpu>(chip_, *scs_)) {
+    cpu_->set_semihosting(&semihosting_);
+    cpu_->set_vector_table([this] { return vector_table_base(); });
+    flash_.on_change([this](std::uint32_t offset, std::uint32_t size) {
+        cpu_->invalidate_code(kXipBase + offset, size);
+    });
+    scs_->on_reset_request([this] {
+        reset_requested_ = true;
+        cpu_->request_stop();
+    });
+    reset();
+}
+
+void Machine::load(const Image &image) {
+    flash_.erase_all();
+    flash_.write(0, image.flash);
+    std::fill(chip_.ram(), chip_.ram() + kRamSize, 0);
+    for (const RamSegment &segment : image.ram) {
+        std::copy(segment.bytes.begin(), segment.bytes.end(),
+                  chip_.ram() + (segment.address - kRamBase));
+    }
+    cpu_->invalidate_code(kRamBase, kRamSize);
+}
+
+void Machine::reset() {
+    chip_.reset();
+    reset_requested_ = false;
+    cpu_->reset(kBootVectorTable);
+}
+
+std::uint32_t Machine::vector_table_base() {
+    std::uint32_t remap = 0;
+    if (chip_.bus().read(kRemapCtrl, 4, remap) == BusStatus::Ok && (remap & 1)) {
+        return remap & 0xFFFFF000;
+    }
+    return kBootVectorTable;
+}
+
+RunOutcome Machine::run(Cycles cycle_limit) {
+    for (;;) {
+        switch (cpu_->run(cycle_limit)) {
+            case core::StopReason::Deadline:
+                return RunOutcome::TimeLimit;
+            case core::StopReason::Exited:
+                return RunOutcome::Exited;
+            case core::StopReason::Lockup:
+                return RunOutcome::Lockup;
+            case core::StopReason::SleepForever:
+                return RunOutcome::SleepForever;
+            case core::StopReason::Stopped:
+                if (console_.watched_text_seen()) {
+                    return RunOutcome::TextSeen;
+                }
+                if (reset_requested_) {  // AIRCR.SYSRESETREQ: the chip resets, RAM is kept
+                    ++resets_;
+                    reset();
+                }
+                break;
+        }
+    }
+}
+
+}  // namespace nwsim

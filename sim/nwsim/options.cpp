@@ -1,0 +1,130 @@
+#include "options.h"
+
+#include <charconv>
+
+namespace nwsim::cli {
+namespace {
+
+bool parse_number(const std::string &text, std::uint64_t &value) {
+    const char *end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+
+}  // namespace
+
+const char *usage() {
+    return "usage: nwsim run [options] IMAGE\n"
+           "       nwsim info IMAGE\n"
+           "       nwsim --help\n"
+           "\n"
+           "Runs a firmware image on the virtual nw40xx chip (Cortex-M0, 64 KiB RAM at "
+           "0x10000000,\n"
+           "512 KiB serial flash behind the execute-in-place window at 0x11000000).\n"
+           "\n"
+           "run options:\n"
+           "  --format auto|xip|boot|bin|elf  image format (default auto: chosen from the "
+           "content)\n"
+           "  --max-ms N       stop after N milliseconds of virtual time (exit status 124)\n"
+           "  --until TEXT     end successfully once the console output contains TEXT\n"
+           "  --hfclk HZ       core clock in Hz (default 32000000)\n"
+           "  --trace FILE     write executed instructions and their memory and register accesses\n"
+           "  --stats          print instructions, cycles, virtual and host time and MIPS to "
+           "stderr\n"
+           "\n"
+           "Console: UART0 output and semihosting output go to stdout; stdin (when not a "
+           "terminal)\n"
+           "feeds UART0's receiver.\n"
+           "\n"
+           "exit status:\n"
+           "  0    --until text seen, or the program exited through semihosting with status 0\n"
+           "  N    the program's semihosting exit status (SYS_EXIT: 0 for ApplicationExit, else "
+           "1;\n"
+           "       SYS_EXIT_EXTENDED: its subcode)\n"
+           "  2    bad command line or image\n"
+           "  3    lockup (a fault in the HardFault handler); registers are dumped to stderr\n"
+           "  4    the core sleeps and nothing can wake it\n"
+           "  124  the --max-ms limit was reached\n";
+}
+
+std::optional<Options> parse_options(const std::vector<std::string> &args, std::string &error) {
+    Options options;
+    if (args.empty()) {
+        error = "no command given";
+        return std::nullopt;
+    }
+    const std::string &command = args[0];
+    if (command == "--help" || command == "-h" || command == "help") {
+        options.command = Options::Command::Help;
+        return options;
+    }
+    if (command == "run") {
+        options.command = Options::Command::Run;
+    } else if (command == "info") {
+        options.command = Options::Command::Info;
+    } else {
+        error = "unknown command '" + command + "'";
+        return std::nullopt;
+    }
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string &arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            options.command = Options::Command::Help;
+            return options;
+        }
+        const bool takes_value = arg == "--format" || arg == "--max-ms" || arg == "--until" ||
+                                 arg == "--hfclk" || arg == "--trace";
+        if (takes_value && options.command == Options::Command::Info) {
+            error = "'nwsim info' takes no option " + arg;
+            return std::nullopt;
+        }
+        if (takes_value && i + 1 >= args.size()) {
+            error = "option " + arg + " needs a value";
+            return std::nullopt;
+        }
+        if (arg == "--format") {
+            const auto format = parse_image_format(args[++i]);
+            if (!format) {
+                error = "unknown format '" + args[i] + "' (auto, xip, boot, bin or elf)";
+                return std::nullopt;
+            }
+            options.format = *format;
+        } else if (arg == "--max-ms") {
+            std::uint64_t ms = 0;
+            if (!parse_number(args[++i], ms)) {
+                error = "--max-ms takes a whole number of milliseconds, not '" + args[i] + "'";
+                return std::nullopt;
+            }
+            options.max_ms = ms;
+        } else if (arg == "--until") {
+            options.until = args[++i];
+        } else if (arg == "--hfclk") {
+            std::uint64_t hz = 0;
+            if (!parse_number(args[++i], hz) || hz == 0 || hz > 1000000000) {
+                error = "--hfclk takes a clock frequency in Hz (1 to 1000000000), not '" + args[i] +
+                        "'";
+                return std::nullopt;
+            }
+            options.hfclk = hz;
+        } else if (arg == "--trace") {
+            options.trace = args[++i];
+        } else if (arg == "--stats" && options.command == Options::Command::Run) {
+            options.stats = true;
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            error = "unknown option " + arg;
+            return std::nullopt;
+        } else if (options.image.empty()) {
+            options.image = arg;
+        } else {
+            error = "more than one image given ('" + options.image + "' and '" + arg + "')";
+            return std::nullopt;
+        }
+    }
+    if (options.image.empty()) {
+        error = "no image given";
+        return std::nullopt;
+    }
+    return options;
+}
+
+}  // namespace nwsim::cli

@@ -1,0 +1,36 @@
+// Command line of the nwsim program.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "nwsim/machine/image.h"
+
+namespace nwsim::cli {
+
+// Exit statuses of nwsim.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitBadInput = 2;  // bad command line or image
+inline constexpr int kExitLockup = 3;
+inline constexpr int kExitSleepForever = 4;
+inline constexpr int kExitTimeLimit = 124;
+
+struct Options {
+    enum class Command { Run, Info, Help } command = Command::Help;
+    std::string image;
+    ImageFormat format = ImageFormat::Auto;
+    std::optional<std::uint64_t> max_ms;
+    std::optional<std::string> until;
+    std::uint64_t hfclk = 32000000;
+    std::optional<std::string> trace;
+    bool stats = false;
+};
+
+// Parses argv[1..]; on error returns nullopt and sets `error`.
+std::optional<Options> parse_options(const std::vector<std::string> &args, std::string &error);
+
+const char *usage();
+
+}  // namespace nwsim::cli

@@ -1,0 +1,128 @@
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+
+#include "commands.h"
+#include "nwsim/machine/machine.h"
+
+namespace nwsim::cli {
+
+std::optional<std::vector<std::uint8_t>> read_file(const std::string &path, std::string &error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot open '" + path + "'";
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                    std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        error = "cannot read '" + path + "'";
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+namespace {
+
+void print_stats(Machine &machine, const Options &options, double host_seconds) {
+    const auto &cpu = machine.cpu();
+    const double virtual_ms =
+        static_cast<double>(cpu.cycles()) * 1000.0 / static_cast<double>(options.hfclk);
+    const double mips =
+        host_seconds > 0 ? static_cast<double>(cpu.instructions()) / host_seconds / 1e6 : 0.0;
+    std::fprintf(stderr,
+                 "instructions: %llu\ncycles: %llu\nvirtual time: %.3f ms\nhost time: %.3f s\n"
+                 "speed: %.1f million instructions per second\n",
+                 static_cast<unsigned long long>(cpu.instructions()),
+                 static_cast<unsigned long long>(cpu.cycles()), virtual_ms, host_seconds, mips);
+}
+
+}  // namespace
+
+int run(const Options &options) {
+    std::string error;
+    const auto file = read_file(options.image, error);
+    if (!file) {
+        std::fprintf(stderr, "nwsim: %s\n", error.c_str());
+        return kExitBadInput;
+    }
+    Image image;
+    try {
+        image = parse_image(*file, options.format);
+    } catch (const ImageError &e) {
+        std::fprintf(stderr, "nwsim: %s: %s\n", options.image.c_str(), e.what());
+        return kExitBadInput;
+    }
+    if (!image.has_vector_table()) {
+        std::fprintf(stderr, "nwsim: %s: no application at 0x11001000 to boot\n",
+                     options.image.c_str());
+        return kExitBadInput;
+    }
+    std::ofstream trace;
+    if (options.trace) {
+        trace.open(*options.trace);
+        if (!trace) {
+            std::fprintf(stderr, "nwsim: cannot write trace file '%s'\n", options.trace->c_str());
+            return kExitBadInput;
+        }
+    }
+
+    auto machine = std::make_unique<Machine>();
+    Console &console = machine->console();
+    console.set_output([](std::string_view text) {
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        std::fflush(stdout);
+    });
+    console.set_error_output(
+        [](std::string_view text) { std::fwrite(text.data(), 1, text.size(), stderr); });
+    if (options.until) {
+        console.watch_for(*options.until, [&machine] { machine->cpu().request_stop(); });
+    }
+    if (!isatty(STDIN_FILENO)) {  // a terminal would block; piped input is read whole
+        std::string input((std::istreambuf_iterator<char>(std::cin)),
+                          std::istreambuf_iterator<char>());
+        console.add_input(input);
+    }
+    machine->load(image);
+    machine->reset();
+    if (options.trace) {
+        machine->cpu().set_trace(&trace);
+    }
+
+    const Cycles limit = options.max_ms ? *options.max_ms * (options.hfclk / 1000) +
+                                              *options.max_ms * (options.hfclk % 1000) / 1000
+                                        : kNever;
+    const auto start = std::chrono::steady_clock::now();
+    const RunOutcome outcome = machine->run(limit);
+    const double host_seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::fflush(stdout);
+    if (options.stats) {
+        print_stats(*machine, options, host_seconds);
+    }
+    switch (outcome) {
+        case RunOutcome::TextSeen:
+            return kExitOk;
+        case RunOutcome::Exited:
+            return machine->exit_status() & 0xFF;
+        case RunOutcome::TimeLimit:
+            std::fprintf(stderr, "nwsim: time limit of %llu ms reached\n",
+                         static_cast<unsigned long long>(*options.max_ms));
+            return kExitTimeLimit;
+        case RunOutcome::Lockup:
+            std::fprintf(stderr, "nwsim: lockup: %s\n%s", machine->cpu().lockup_reason().c_str(),
+                         machine->cpu().dump().c_str());
+            return kExitLockup;
+        case RunOutcome::SleepForever:
+            std::fprintf(stderr, "nwsim: the core sleeps and nothing can wake it (pc 0x%08x)\n",
+                         machine->cpu().pc());
+            return kExitSleepForever;
+    }
+    return kExitLockup;
+}
+
+}  // namespace nwsim::cli

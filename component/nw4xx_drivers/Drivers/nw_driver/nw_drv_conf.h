@@ -67,6 +67,11 @@
 #define SW_I2C_MODULE_ENABLED
 #endif
 
-/* Driver headers, included as the drivers join the kit. */
+/* Driver headers. */
+#include "nw_drv_clock.h"
+#include "nw_drv_gpio.h"
+#include "nw_drv_systick.h"
+#include "nw_drv_uart.h"
+#include "ringbuffer.h"
 
 #endif /* NW_DRV_CONF_H_ */

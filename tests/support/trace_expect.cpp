@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "nwsim/register_table.h"
+#include "nwsim/scs/system_control.h"
 
 namespace nwtest {
 namespace {
@@ -59,6 +60,11 @@ std::string line(char dir, const std::string &reg, std::uint32_t value) {
 ::testing::AssertionResult TraceIs(nwsim::Chip &chip,
                                    std::initializer_list<ExpectedAccess> expected) {
     return TraceIs(chip.bus().trace(), expected);
+}
+
+ChipFixture::ChipFixture() {
+    nwsim::install_system_control(chip);
+    chip.bus().trace().enable();
 }
 
 std::uint32_t ChipFixture::peek(std::uint32_t address) {

@@ -32,10 +32,12 @@ struct ExpectedAccess {
 ::testing::AssertionResult TraceIs(nwsim::Chip &chip,
                                    std::initializer_list<ExpectedAccess> expected);
 
-// A chip that is current for the host back-end and records its register traffic.
+// A chip with its system control space (NVIC, SysTick, SCB) that is current for the host back-end
+// and records its register traffic. (The simulator's headers stay out of this one: the kit's CMSIS
+// names, such as the SysTick macro, would clash with them.)
 class ChipFixture : public ::testing::Test {
   protected:
-    ChipFixture() { chip.bus().trace().enable(); }
+    ChipFixture();
     nwsim::Chip chip;
     void clear_trace() { chip.bus().trace().clear(); }
     std::uint32_t peek(std::uint32_t address);              // read without tracing or time

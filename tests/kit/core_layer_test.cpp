@@ -26,9 +26,9 @@ TEST_F(CoreLayer, NvicEnableDisablePendingAreSingleStores) {
 }
 
 TEST_F(CoreLayer, PriorityGoesToTheTopBitsOfTheInterruptsByte) {
-    poke(0xE000E408, 0x00FF00FF);
+    poke(0xE000E408, 0x00C000C0);     // interrupts 8 and 10 at priority 3
     NVIC_SetPriority(UART0_IRQn, 2);  // interrupt 11: byte 3 of IPR2
-    EXPECT_TRUE(TraceIs(chip, {{R, "NVIC_IPR2", 0x00FF00FF}, {W, "NVIC_IPR2", 0x80FF00FF}}));
+    EXPECT_TRUE(TraceIs(chip, {{R, "NVIC_IPR2", 0x00C000C0}, {W, "NVIC_IPR2", 0x80C000C0}}));
     EXPECT_EQ(NVIC_GetPriority(UART0_IRQn), 2u);
 
     clear_trace();

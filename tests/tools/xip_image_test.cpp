@@ -60,6 +60,20 @@ TEST(XipImage, LaysOutInitAreaThenWordReversedApplication) {
     }
 }
 
+TEST(XipImage, BothWordReversalsAgreeWithTheLayout) {
+    for (const std::size_t length : {0u, 4u, 12u, 16u, 20u, 36u, 1036u}) {
+        const Bytes data = random_bytes(length, static_cast<unsigned>(length) + 50);
+        const Bytes expected = tail_from(reference_xip_image({}, data), kInitAreaSize);
+        Bytes portable = data;
+        detail::reverse_words_portable(portable);
+        EXPECT_EQ(portable, expected) << length << " bytes";
+        Bytes vector = data;
+        if (detail::reverse_words_vector(vector)) {
+            EXPECT_EQ(vector, expected) << length << " bytes";
+        }
+    }
+}
+
 TEST(XipImage, FullInitAreaIsKeptWhole) {
     const Bytes init = random_bytes(kInitAreaSize, 7);
     const Bytes app = random_bytes(12, 8);

@@ -25,6 +25,9 @@ bool OutputFile::open(const char *path) {
     const platform::PathInfo info = platform::inspect(target_);
     if (info.exists && !info.regular) {
         file_ = std::fopen(target_.c_str(), "wb");
+        if (file_ != nullptr) {
+            std::setvbuf(file_, nullptr, _IONBF, 0);
+        }
         return file_ != nullptr;
     }
     // A short name of our own beside the target, whatever the target's name length.
@@ -39,8 +42,11 @@ bool OutputFile::open(const char *path) {
     }
     if (file_ == nullptr) {
         temporary_.clear();
+        return false;
     }
-    return file_ != nullptr;
+    // The tools write large chunks: straight to the file, without copying through a buffer.
+    std::setvbuf(file_, nullptr, _IONBF, 0);
+    return true;
 }
 
 bool OutputFile::write(std::span<const std::uint8_t> bytes) {

@@ -29,16 +29,13 @@ Header make_header(std::uint32_t image_length, const Options &options) {
 
 void exchange_pairs(std::span<std::uint8_t> bytes) {
     assert(bytes.size() % 2 == 0);
+    // Written plainly so that the compiler turns it into vector shifts.
     std::uint8_t *p = bytes.data();
-    std::size_t n = bytes.size();
-    for (; n >= 8; n -= 8, p += 8) {
-        std::uint64_t pairs;
-        std::memcpy(&pairs, p, 8);
-        pairs = ((pairs & 0x00FF00FF00FF00FFull) << 8) | ((pairs >> 8) & 0x00FF00FF00FF00FFull);
-        std::memcpy(p, &pairs, 8);
-    }
-    for (; n >= 2; n -= 2, p += 2) {
-        std::swap(p[0], p[1]);
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        std::uint16_t pair;
+        std::memcpy(&pair, p + i, 2);
+        pair = static_cast<std::uint16_t>((pair << 8) | (pair >> 8));
+        std::memcpy(p + i, &pair, 2);
     }
 }
 

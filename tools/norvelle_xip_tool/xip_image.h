@@ -28,6 +28,13 @@ constexpr std::uint64_t image_size(std::uint64_t app_size) {
 // of 4.
 void reverse_words(std::span<std::uint8_t> bytes);
 
+namespace detail {
+// The two ways reverse_words works, visible so that tests check both: plain C++, and vector
+// instructions where the processor has them (false, and nothing done, where it does not).
+void reverse_words_portable(std::span<std::uint8_t> bytes);
+bool reverse_words_vector(std::span<std::uint8_t> bytes);
+}  // namespace detail
+
 // Writes the image: `init` (at most kInitAreaSize bytes) padded with 0xFF to kInitAreaSize, then
 // padded_app_size(app_size) bytes read from `app`, with 0xFF for what `app` does not supply, and
 // word-reversed. `buffer` is working memory whose size is a non-zero multiple of 4.

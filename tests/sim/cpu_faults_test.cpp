@@ -1,0 +1,103 @@
+// Faults: every kind the core raises ends in HardFault with the faulting instruction's address in
+// the stacked frame; a fault while in HardFault is lockup.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "nwsim/machine/machine.h"
+
+namespace nwsim {
+namespace {
+
+constexpr std::uint32_t kCode = 0x10001000;
+constexpr std::uint32_t kStack = 0x10002000;
+constexpr std::uint32_t kHardFaultHandler = 0x10000800;
+constexpr std::uint16_t kSpin = 0xE7FE;  // b .
+
+struct FaultCase {
+    const char *text;
+    std::vector<std::uint16_t> code;
+    std::uint32_t r1;
+    bool primask;
+    unsigned steps;            // instructions until the fault is taken
+    std::uint32_t stacked_pc;  // return address in the frame
+};
+
+std::ostream &operator<<(std::ostream &out, const FaultCase &c) {
+    return out << c.text;
+}
+
+// A machine whose vectors are in RAM (remapped, as the start-up code does), with code at kCode.
+class FaultTest : public ::testing::TestWithParam<FaultCase> {
+  protected:
+    void SetUp() override {
+        core::Cpu &cpu = machine.cpu();
+        ASSERT_EQ(machine.chip().bus().write(kRemapCtrl, 4, kRamBase | 1), BusStatus::Ok);
+        ASSERT_TRUE(cpu.write_memory(kRamBase + 4 * kHardFault, 4, kHardFaultHandler | 1));
+        ASSERT_TRUE(cpu.write_memory(kHardFaultHandler, 2, kSpin));
+        cpu.set_reg(13, kStack);
+    }
+    void load_code(const std::vector<std::uint16_t> &code) {
+        for (std::size_t i = 0; i < code.size(); ++i) {
+            ASSERT_TRUE(
+                machine.cpu().write_memory(kCode + 2 * static_cast<std::uint32_t>(i), 2, code[i]));
+        }
+        machine.cpu().set_reg(15, kCode);
+    }
+    Machine machine;
+};
+
+TEST_P(FaultTest, EntersHardFaultWithTheFaultingAddressStacked) {
+    const FaultCase &c = GetParam();
+    core::Cpu &cpu = machine.cpu();
+    load_code(c.code);
+    cpu.set_reg(1, c.r1);
+    machine.chip().core().primask = c.primask;
+    for (unsigned i = 0; i < c.steps; ++i) {
+        ASSERT_EQ(cpu.step(), core::StopReason::Deadline) << cpu.lockup_reason();
+    }
+    EXPECT_EQ(cpu.ipsr(), kHardFault);
+    EXPECT_EQ(cpu.pc(), kHardFaultHandler);
+    EXPECT_EQ(cpu.reg(14), 0xFFFFFFF9u);
+    EXPECT_EQ(cpu.msp(), kStack - 32);
+    std::uint32_t stacked_pc = 0, stacked_r1 = 0;
+    ASSERT_TRUE(cpu.read_memory(kStack - 32 + 24, 4, stacked_pc));
+    ASSERT_TRUE(cpu.read_memory(kStack - 32 + 4, 4, stacked_r1));
+    EXPECT_EQ(stacked_pc, c.stacked_pc);
+    EXPECT_EQ(stacked_r1, c.r1);
+}
+
+const FaultCase kFaults[] = {
+    {"udf #0", {0xDE00}, 0, false, 1, kCode},
+    {"unallocated 32-bit encoding", {0xE800, 0x0000}, 0, false, 1, kCode},
+    {"ldr from an unaligned address", {0x6808}, kRamBase + 2, false, 1, kCode},
+    {"ldrh from an odd address", {0x8808}, kRamBase + 1, false, 1, kCode},
+    {"ldr from an unmapped address", {0x6808}, 0x20000000, false, 1, kCode},
+    {"str into the read-only flash window", {0x6008}, kXipBase, false, 1, kCode},
+    {"strb to a peripheral register", {0x7008}, 0x40000000, false, 1, kCode},
+    {"bkpt other than semihosting", {0xBE01}, 0, false, 1, kCode},
+    {"svc with interrupts masked", {0xDF03}, 0, true, 1, kCode},
+    {"bx to an address with the Thumb bit clear", {0x4708}, 0x10000200, false, 2, 0x10000200},
+    {"execution from a peripheral block", {0x4708}, 0x40000001, false, 2, 0x40000000},
+    {"execution from an unmapped address", {0x4708}, 0x00000001, false, 2, 0x00000000},
+};
+
+INSTANTIATE_TEST_SUITE_P(Faults, FaultTest, ::testing::ValuesIn(kFaults));
+
+TEST_F(FaultTest, FaultInHardFaultIsLockup) {
+    ASSERT_TRUE(machine.cpu().write_memory(kHardFaultHandler, 2, 0xDE01));  // udf in the handler
+    load_code({0xDE00});
+    EXPECT_EQ(machine.run(1000), RunOutcome::Lockup);
+    EXPECT_EQ(machine.cpu().ipsr(), kHardFault);
+    EXPECT_NE(machine.cpu().lockup_reason().find("HardFault"), std::string::npos);
+}
+
+TEST_F(FaultTest, StackingOntoUnmappedMemoryInHardFaultIsLockup) {
+    machine.cpu().set_reg(13, 0x20000100);
+    load_code({0xDE00});
+    EXPECT_EQ(machine.run(1000), RunOutcome::Lockup);
+}
+
+}  // namespace
+}  // namespace nwsim

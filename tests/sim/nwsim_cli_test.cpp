@@ -1,0 +1,120 @@
+// The nwsim program as a user runs it: each image format of the hello program, and every exit
+// status the command line promises.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Result {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+std::string slurp(const std::string &path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs nwsim with `args` (already shell-quoted where needed), stdin from /dev/null.
+Result nwsim(const std::string &args) {
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    for (char &c : name) {
+        c = c == '/' ? '_' : c;
+    }
+    const std::string base = ::testing::TempDir() + "nwsim_cli_" + name;
+    const std::string command =
+        std::string(NWSIM_PATH) + " " + args + " </dev/null >" + base + ".out 2>" + base + ".err";
+    const int raw = std::system(command.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(base + ".out"), slurp(base + ".err")};
+}
+
+std::string program(const std::string &name) {
+    return std::string(NW_PROGRAMS_DIR) + "/" + name;
+}
+
+TEST(NwsimRun, HelloRunsFromEveryImageFormat) {
+    const char *const images[][2] = {
+        {"hello.elf", ""},
+        {"hello.bin", ""},
+        {"hello.xip", ""},
+        {"hello.boot", ""},
+        {"hello.plain.boot", ""},
+        {"hello.xip", "--format xip"},
+        {"hello.bin", "--format bin"},
+    };
+    for (const auto &[image, format] : images) {
+        SCOPED_TRACE(std::string(image) + " " + format);
+        const Result r = nwsim("run " + std::string(format) + " " + program(image));
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, "hello from nwsim\n");
+    }
+}
+
+struct StatusCase {
+    const char *args;
+    int status;
+    const char *in_output;  // expected in stdout + stderr
+};
+
+std::ostream &operator<<(std::ostream &out, const StatusCase &c) {
+    return out << c.args;
+}
+
+class NwsimExitStatus : public ::testing::TestWithParam<StatusCase> {};
+
+TEST_P(NwsimExitStatus, IsAsDocumented) {
+    const StatusCase &c = GetParam();
+    std::string args = c.args;
+    for (std::size_t at; (at = args.find('@')) != std::string::npos;) {
+        args.replace(at, 1, std::string(NW_PROGRAMS_DIR) + "/");
+    }
+    const Result r = nwsim(args);
+    EXPECT_EQ(r.status, c.status) << r.out << r.err;
+    EXPECT_NE((r.out + r.err).find(c.in_output), std::string::npos) << r.out << r.err;
+}
+
+const StatusCase kStatuses[] = {
+    {"run --until ready @end_spin.elf", 0, "ready"},
+    {"run --max-ms 2 @end_spin.elf", 124, "time limit"},
+    {"run --max-ms 2 --hfclk 1000000 --until never @end_spin.elf", 124, "ready"},
+    {"run @end_exit7.elf", 7, ""},
+    {"run @end_exit_error.elf", 1, ""},
+    {"run @end_lockup.elf", 3, "pc  = 0x"},
+    {"run @end_sleep.elf", 4, "sleeps"},
+    {"run --stats @hello.elf", 0, "million instructions per second"},
+    {"run --format elf @hello.bin", 2, "not an ELF file"},
+    {"run @no_such_file", 2, "cannot open"},
+    {"run --max-ms soon @hello.elf", 2, "--max-ms"},
+    {"run --format exe @hello.elf", 2, "unknown format"},
+    {"run --bogus @hello.elf", 2, "unknown option"},
+    {"run", 2, "no image"},
+    {"frobnicate @hello.elf", 2, "unknown command"},
+    {"--help", 0, "--until TEXT"},
+    {"info @hello.boot", 0, "byte pairs exchanged: yes"},
+    {"info @hello.xip", 0, "bootable: yes"},
+    {"info @hello.o", 2, "error"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cli, NwsimExitStatus, ::testing::ValuesIn(kStatuses));
+
+TEST(NwsimRun, TraceListsInstructionsAndNamedRegisterAccesses) {
+    const std::string trace = ::testing::TempDir() + "nwsim_trace.txt";
+    const Result r = nwsim("run --trace " + trace + " " + program("wfi_primask.elf"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string text = slurp(trace);
+    EXPECT_NE(text.find("wfi"), std::string::npos);
+    EXPECT_NE(text.find("cpsie i"), std::string::npos);
+    EXPECT_NE(text.find("W32 SYST_RVR 0xe000e014 = 0x00000064"), std::string::npos)
+        << "SysTick LOAD write";
+}
+
+}  // namespace

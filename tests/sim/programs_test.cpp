@@ -1,0 +1,95 @@
+// Programs assembled at build time, run on the machine: semihosting output, exception entry and
+// return (SVC, PendSV tail, a fault on the process stack), WFI with PRIMASK set.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "nwsim/machine/machine.h"
+
+namespace nwsim {
+namespace {
+
+constexpr std::uint32_t kLog = 0x10000100;
+
+Image load_program(const std::string &name) {
+    const std::string path = std::string(NW_PROGRAMS_DIR) + "/" + name;
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_TRUE(in) << path;
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
+    return parse_image(bytes, ImageFormat::Auto);
+}
+
+class ProgramTest : public ::testing::Test {
+  protected:
+    RunOutcome run(const std::string &program) {
+        machine.load(load_program(program));
+        machine.reset();
+        machine.console().set_output([this](std::string_view text) { output.append(text); });
+        return machine.run(1000000);
+    }
+    std::vector<std::uint32_t> log(unsigned words) {
+        std::vector<std::uint32_t> values(words);
+        for (unsigned i = 0; i < words; ++i) {
+            EXPECT_TRUE(machine.cpu().read_memory(kLog + 4 * i, 4, values[i]));
+        }
+        return values;
+    }
+    Machine machine;
+    std::string output;
+};
+
+TEST_F(ProgramTest, HelloPrintsThroughSemihostingAndExits) {
+    ASSERT_EQ(run("hello.elf"), RunOutcome::Exited);
+    EXPECT_EQ(machine.exit_status(), 0);
+    EXPECT_EQ(output, "hello from nwsim\n");
+}
+
+TEST_F(ProgramTest, ExceptionsEnterAndReturnOnTheRightStack) {
+    ASSERT_EQ(run("exceptions.elf"), RunOutcome::Exited) << machine.cpu().dump();
+    ASSERT_EQ(machine.exit_status(), 0) << "an unexpected exception was taken";
+    const std::vector<std::uint32_t> entries = log(12);
+    // SVC from thread mode on the main stack; PendSV pended inside it runs when SVC returns.
+    EXPECT_EQ(entries[0], 11u);
+    EXPECT_EQ(entries[1], 0xFFFFFFF9u);
+    EXPECT_EQ(entries[2], 0xBu);
+    EXPECT_EQ(entries[3], 14u);
+    EXPECT_EQ(entries[4], 0xFFFFFFF9u);
+    EXPECT_EQ(entries[5], 0xAu) << "thread code resumes after both handlers";
+    // Fault with the process stack in use: EXC_RETURN bit 2 selects PSP, whose frame is aligned
+    // down to 8 bytes (PSP was 0x10008004), recorded in bit 9 of the stacked xPSR.
+    EXPECT_EQ(entries[6], 0x10008004u - 36) << "frame pointer";
+    EXPECT_EQ(entries[7], 0xFFFFFFFDu);
+    EXPECT_EQ(entries[8], 3u);
+    EXPECT_EQ(entries[9], entries[11]) << "stacked PC is the faulting load";
+    EXPECT_EQ(entries[10] & (1u << 9), 1u << 9);
+    EXPECT_EQ(entries[10] & (1u << 24), 1u << 24) << "Thumb bit";
+    EXPECT_EQ(machine.cpu().msp(), 0x10010000u - 8) << "only the handler's exit block is on MSP";
+}
+
+TEST_F(ProgramTest, WfiWithPrimaskWakesWithoutTakingTheInterrupt) {
+    ASSERT_EQ(run("wfi_primask.elf"), RunOutcome::Exited) << machine.cpu().dump();
+    ASSERT_EQ(machine.exit_status(), 0);
+    const std::vector<std::uint32_t> entries = log(3);
+    EXPECT_EQ(entries[0], 0u) << "handler must not run while PRIMASK is set";
+    EXPECT_EQ(entries[1] & (1u << 26), 1u << 26) << "SysTick pending (ICSR.PENDSTSET)";
+    EXPECT_GE(entries[2], 1u) << "handler runs once interrupts are unmasked";
+    EXPECT_EQ(machine.chip().core().sleeps, 1u);
+}
+
+TEST_F(ProgramTest, SameProgramGivesTheSameCycleCount) {
+    ASSERT_EQ(run("exceptions.elf"), RunOutcome::Exited);
+    const Cycles first = machine.cpu().cycles();
+    Machine again;
+    again.load(load_program("exceptions.elf"));
+    again.reset();
+    ASSERT_EQ(again.run(1000000), RunOutcome::Exited);
+    EXPECT_EQ(again.cpu().cycles(), first);
+    EXPECT_EQ(again.cpu().instructions(), machine.cpu().instructions());
+}
+
+}  // namespace
+}  // namespace nwsim

@@ -14,7 +14,7 @@
 namespace nwtest {
 
 class ScriptedBlock : public nwsim::Peripheral {
-public:
+  public:
     // Queues values for successive reads of `offset`.
     void script(std::uint32_t offset, std::initializer_list<std::uint32_t> values) {
         auto &queue = reads_[offset];
@@ -39,7 +39,7 @@ public:
         words_.clear();
     }
 
-private:
+  private:
     std::map<std::uint32_t, std::deque<std::uint32_t>> reads_;
     std::map<std::uint32_t, std::uint32_t> words_;
 };

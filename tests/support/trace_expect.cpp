@@ -89,7 +89,16 @@ void ChipFixture::poke(std::uint32_t address, std::uint32_t value) {
         if (auto *file = dynamic_cast<nwsim::RegisterFile *>(region->peripheral)) {
             file->poke(address - region->base, value);
         } else {
-            chip.bus().write(address, 4, value);
+            // A model: write through the register's write-enable half with every bit enabled.
+            std::uint32_t word = value;
+            if (const nwsim::RegisterInfo *reg = nwsim::find_register(address, true)) {
+                if (reg->write_enable == nwsim::WriteEnable::UpperHalf) {
+                    word = (value & 0xFFFFu) | 0xFFFF0000u;
+                } else if (reg->write_enable == nwsim::WriteEnable::PerNibble) {
+                    word = (value & 0xFFFFu) | 0x000F0000u;
+                }
+            }
+            chip.bus().write(address, 4, word);
         }
     } else if (chip.bus().write(address, 4, value) != nwsim::BusStatus::Ok) {
         ADD_FAILURE() << "poke of unmapped address " << address;

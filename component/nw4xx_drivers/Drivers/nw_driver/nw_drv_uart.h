@@ -10,6 +10,7 @@
 #include <stdbool.h>
 #include <stdint.h>
 
+#include "nw_reg_offset.h"
 #include "ringbuffer.h"
 
 #ifdef __cplusplus

@@ -54,6 +54,15 @@ TEST(BootTool, WrapsTheImageAndReportsProgress) {
     EXPECT_EQ(dir.entries(), (std::vector<std::string>{"one.bin", "out"}));
 }
 
+TEST(BootTool, CanReplaceItsOwnInput) {
+    TempDir dir;
+    const Bytes input = random_bytes(700, 3);
+    dir.write("image.bin", input);
+    const ProcessResult run = boot(dir, {"image.bin", "image.bin"});
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(dir.read("image.bin"), swapped_pairs(reference_boot_image(input, {})));
+}
+
 TEST(BootTool, EmptyInputLeavesAnEmptyOutput) {
     TempDir dir;
     dir.write("empty.bin", Bytes{});

@@ -49,7 +49,9 @@ bool wait_for_text(int master, const std::string &text, std::string &seen) {
 
 TEST(ToolPause, WaitsForAKeyOnATerminal) {
     const int master = posix_openpt(O_RDWR | O_NOCTTY);
-    ASSERT_GE(master, 0);
+    if (master < 0) {
+        GTEST_SKIP() << "no pseudo-terminals here";
+    }
     ASSERT_EQ(grantpt(master), 0);
     ASSERT_EQ(unlockpt(master), 0);
     const std::string slave = ptsname(master);

@@ -36,7 +36,7 @@ bool OutputFile::open(const char *path) {
     for (int attempt = 0; attempt < 100 && file_ == nullptr; ++attempt) {
         temporary_ = prefix + std::to_string(attempt) + ".tmp";
         file_ = platform::create_new(temporary_, info.exists ? info.mode : 0);
-        if (file_ == nullptr && platform::inspect(temporary_).exists == false) {
+        if (file_ == nullptr && !platform::inspect(temporary_).exists) {
             break;  // not a name clash: the directory does not take new files
         }
     }

@@ -7,6 +7,8 @@ NW_PACKAGES=(
     gcc-arm-none-eabi libnewlib-arm-none-eabi binutils-arm-none-eabi
     # image tools: objcopy as a test peer, the Windows cross build, the fuzz targets
     binutils g++-mingw-w64-x86-64 clang libclang-rt-dev
+    # virtual chip: Unicorn, the reference core of the lockstep test
+    libunicorn-dev
 )
 
 nw_missing_packages() {

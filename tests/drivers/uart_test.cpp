@@ -177,7 +177,10 @@ TEST_F(UartDriver, SendWaitsForTheTransmitHoldingRegister) {
 }
 
 TEST_F(UartDriver, ReceiveInterruptEnableIsAReadModifyWrite) {
+    UART_InitCfg_t cfg = line_8n1(UART_BAUDRATE_115200);
+    nw_uart_init(UART2_IDX, &cfg);  // out of reset
     poke(0x40011404, 0x2);
+    clear_trace();
     nw_uart_enable_rx_it(UART2_IDX);
     nw_uart_disable_rx_it(UART2_IDX);
     EXPECT_TRUE(TraceIs(chip, {{R, "UART2.UART_IER", 0x2},

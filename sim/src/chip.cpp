@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "models/install_models.h"
 #include "nwsim/register_table.h"
 
 namespace nwsim {
@@ -17,6 +18,7 @@ Chip::Chip() : ram_(kRamSize, 0), xip_(kXipSize, 0xFF) {
     auto scs = std::make_unique<RegisterFile>(kScsBase, kScsSize);
     bus_.map_peripheral("SCS", kScsBase, kScsSize, *scs);
     models_.emplace("SCS", std::move(scs));
+    install_peripheral_models(*this);
 }
 
 Peripheral &Chip::block(const std::string &instance) {

@@ -13,6 +13,7 @@
 
 #include "nwsim/bus.h"
 #include "nwsim/clock.h"
+#include "nwsim/clocks.h"
 #include "nwsim/register_file.h"
 
 namespace nwsim {
@@ -40,6 +41,8 @@ class Chip {
     Clock &clock() { return clock_; }
     Bus &bus() { return bus_; }
     CoreState &core() { return core_; }
+    // Clock settings the peripheral models read (the high-frequency clock).
+    ChipClocks &clocks() { return clocks_; }
     std::uint8_t *ram() { return ram_.data(); }
     std::uint8_t *xip() { return xip_.data(); }
 
@@ -65,6 +68,7 @@ class Chip {
     Clock clock_;
     Bus bus_{clock_};
     CoreState core_;
+    ChipClocks clocks_;
     std::vector<std::uint8_t> ram_;
     std::vector<std::uint8_t> xip_;
     std::map<std::string, std::unique_ptr<Peripheral>> models_;

@@ -1,0 +1,477 @@
+#include "models/uart_model.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "models/cpr_model.h"
+#include "models/described_block.h"
+#include "nw_reg_cpr.h"
+#include "nw_reg_offset.h"
+#include "nw_reg_uart.h"
+#include "nwsim/chip.h"
+
+namespace nwsim {
+
+struct UartModel::Instance {
+    unsigned irq;  // UART0_IRQn, UART1_IRQn, UART2_IRQn
+    std::uint32_t rstn_bit;
+    std::uint32_t pclk_offset;
+    std::uint32_t pclk_bit;
+    std::uint32_t clk_ctl_offset;
+};
+
+namespace {
+
+const UartModel::Instance kInstanceTable[UartModel::kInstances] = {
+    {11, UART0_RSTN_BIT, CPR_CTLAPBCLKEN_GRCTL_OFFSET, UART0_PCLK_EN_BIT, CPR_UART0_CLK_CTL_OFFSET},
+    {12, UART1_RSTN_BIT, CPR_CTLAPBCLKEN_GRCTL_OFFSET, UART1_PCLK_EN_BIT, CPR_UART1_CLK_CTL_OFFSET},
+    // UART2 has its bus clock enable in its own clock register.
+    {25, UART2_RSTN_BIT, CPR_UART2_CLK_GRCTL_OFFSET, UART2_PCLK_EN_BIT, CPR_UART2_CLK_CTL_OFFSET},
+};
+
+std::uint32_t base_of(unsigned index) {
+    if (index >= UartModel::kInstances) {
+        throw std::out_of_range("no UART instance " + std::to_string(index));
+    }
+    return NW_REG_UART_BASE_ADDR + uart_offset[index];
+}
+
+// Line status bit 6: transmitter empty (FIFO and shifter). The description names no field there.
+constexpr std::uint32_t kTemtBit = 0x40;
+constexpr std::uint32_t kLineErrorBits = OE_BIT | PE_BIT | FE_BIT | BI_BIT;
+constexpr std::uint32_t kIerBits = PTIME_BIT | EMSI_BIT | ETSI_BIT | ETHEI_BIT | ERDAI_BIT;
+
+// Interrupt identification values (UART_IIR.iid).
+constexpr std::uint32_t kIidModemStatus = 0x0;
+constexpr std::uint32_t kIidNone = 0x1;
+constexpr std::uint32_t kIidThrEmpty = 0x2;
+constexpr std::uint32_t kIidReceivedData = 0x4;
+constexpr std::uint32_t kIidLineStatus = 0x6;
+constexpr std::uint32_t kIidBusyDetect = 0x7;
+constexpr std::uint32_t kIidCharacterTimeout = 0xC;
+
+// Receive FIFO trigger levels selected by UART_FCR.rcvr__trigger: 1 byte, 1/4, 1/2, 2 less than
+// full.
+constexpr std::size_t kRxTriggerLevels[4] = {1, 4, 8, 14};
+
+// Character times without a received byte or a read before a character timeout.
+constexpr Cycles kTimeoutFrames = 4;
+
+}  // namespace
+
+UartModel::UartModel(Chip &chip, CprModel &cpr, const ChipClocks &clocks, unsigned index)
+    : RegisterFile(base_of(index), described_block(base_of(index)).size),
+      chip_(chip),
+      clock_(chip.clock()),
+      cpr_(cpr),
+      clocks_(clocks),
+      instance_(kInstanceTable[index]),
+      index_(index),
+      irq_(kInstanceTable[index].irq) {
+    cpr_subscription_ = cpr_.subscribe([this](std::uint32_t) {
+        // A reset pulse, a released reset or a clock that starts: act at once.
+        if (sync_with_cpr()) {
+            start_transmit();
+            start_line();
+        }
+        update_irq();
+    });
+    sync_with_cpr();
+}
+
+UartModel::~UartModel() {
+    cancel_events();
+}
+
+void UartModel::cancel_events() {
+    for (Clock::EventId *event : {&tx_event_, &rx_event_, &timeout_event_}) {
+        if (*event != 0) {
+            clock_.cancel(*event);
+            *event = 0;
+        }
+    }
+}
+
+// Follows the soft reset bit; returns true when the UART is running (out of reset).
+bool UartModel::sync_with_cpr() {
+    const bool held = (cpr_.peek(CPR_RSTCTL_SUBRST_SW_OFFSET) & instance_.rstn_bit) == 0;
+    if (held) {
+        if (!held_) {
+            enter_reset();
+        }
+        return false;
+    }
+    if (held_) {
+        held_ = false;
+        start_transmit();
+        start_line();
+    }
+    return true;
+}
+
+bool UartModel::held_in_reset() {
+    sync_with_cpr();
+    return held_;
+}
+
+bool UartModel::bus_clock_on() {
+    return (cpr_.peek(instance_.pclk_offset) & instance_.pclk_bit) != 0;
+}
+
+void UartModel::enter_reset() {
+    if (rx_event_ != 0 && !line_.empty()) {
+        line_.pop_front();  // the byte in flight is lost
+    }
+    cancel_events();
+    RegisterFile::reset();
+    held_ = true;
+    dll_ = 0;
+    dlh_ = 0;
+    fifo_enabled_ = false;
+    rx_trigger_ = 0;
+    tx_fifo_.clear();
+    shifting_.reset();
+    rx_fifo_.clear();
+    line_errors_ = 0;
+    thre_pending_ = false;
+    timeout_pending_ = false;
+    busy_detect_ = false;
+    update_irq();
+}
+
+void UartModel::reset() {
+    held_ = false;  // so that enter_reset() runs whatever the state
+    enter_reset();
+    line_.clear();
+    sync_with_cpr();
+    update_irq();
+}
+
+UartClockSetup UartModel::clock_setup() {
+    UartClockSetup setup;
+    setup.hfclk = clocks_.hfclk;
+    setup.m0_fclk_div = (cpr_.peek(CPR_M0_FCLK_CTL_OFFSET) & M0_FCLK_DIV_MASK) >> M0_FCLK_DIV_LSB;
+    const std::uint32_t clk_ctl = cpr_.peek(instance_.clk_ctl_offset);
+    setup.mul = clk_ctl >> 16;
+    setup.adj_div = clk_ctl & 0xFFFFu;
+    setup.divisor = (std::uint32_t{dlh_} << 8) | dll_;
+    return setup;
+}
+
+Cycles UartModel::frame_cycles() {
+    if (held_in_reset()) {
+        return 0;
+    }
+    return uart_frame_cycles(clock_setup(), uart_frame_half_bits(tcr()));
+}
+
+// --- Register interface --------------------------------------------------------------------------
+
+std::uint32_t UartModel::read(std::uint32_t offset) {
+    offset &= 0xFCu;
+    if (!sync_with_cpr() || !bus_clock_on()) {
+        return RegisterFile::read(offset);
+    }
+    const std::uint32_t value = read_register(offset);
+    update_irq();
+    return value;
+}
+
+void UartModel::write(std::uint32_t offset, std::uint32_t value) {
+    offset &= 0xFCu;
+    if (!sync_with_cpr() || !bus_clock_on()) {
+        return;
+    }
+    write_register(offset, value);
+    update_irq();
+}
+
+std::uint32_t UartModel::read_register(std::uint32_t offset) {
+    const bool dlab = (tcr() & DLAB_BIT) != 0;
+    switch (offset) {
+        case UART_RBR_OFFSET:
+            return dlab ? dll_ : read_rbr();
+        case UART_IER_OFFSET:
+            return dlab ? dlh_ : ier();
+        case UART_IIR_OFFSET:
+            return read_iir();
+        case UART_TSR_OFFSET:
+            return read_line_status();
+        case UART_MSR_OFFSET:
+            return 0;  // no modem lines
+        case UART_USR_OFFSET:
+            return read_usr();
+        default:
+            return RegisterFile::read(offset);  // line and modem control
+    }
+}
+
+void UartModel::write_register(std::uint32_t offset, std::uint32_t value) {
+    const bool dlab = (tcr() & DLAB_BIT) != 0;
+    switch (offset) {
+        case UART_THR_OFFSET:
+            if (dlab) {
+                dll_ = static_cast<std::uint8_t>(value & DLL_MASK);
+                start_transmit();
+                start_line();
+            } else {
+                write_thr(static_cast<std::uint8_t>(value & THR_MASK));
+            }
+            break;
+        case UART_IER_OFFSET:
+            if (dlab) {
+                dlh_ = static_cast<std::uint8_t>(value & DLH_MASK);
+                start_transmit();
+                start_line();
+            } else {
+                write_ier(value);
+            }
+            break;
+        case UART_FCR_OFFSET:
+            write_fcr(value);
+            break;
+        case UART_TCR_OFFSET:
+            write_tcr(value);
+            break;
+        case UART_MCR_OFFSET:
+            poke(offset, value & (AFCE_BIT | RTS_BIT));
+            break;
+        case UART_TSR_OFFSET:
+        case UART_MSR_OFFSET:
+        case UART_USR_OFFSET:
+            break;  // read only
+        default:
+            RegisterFile::write(offset, value);
+            break;
+    }
+}
+
+std::uint8_t UartModel::read_rbr() {
+    if (rx_fifo_.empty()) {
+        return 0;
+    }
+    const std::uint8_t byte = rx_fifo_.front();
+    rx_fifo_.pop_front();
+    restart_timeout();
+    return byte;
+}
+
+std::uint32_t UartModel::read_iir() {
+    const std::uint32_t id = interrupt_id();
+    if (id == kIidThrEmpty) {
+        thre_pending_ = false;  // reading the identification acknowledges it
+    }
+    return id;
+}
+
+std::uint32_t UartModel::read_line_status() {
+    std::uint32_t status = line_errors_;
+    if (!rx_fifo_.empty()) {
+        status |= DR_BIT;
+    }
+    if (tx_fifo_.empty()) {
+        status |= THRE_BIT;
+        if (!shifting_) {
+            status |= kTemtBit;
+        }
+    }
+    line_errors_ = 0;
+    return status;
+}
+
+std::uint32_t UartModel::read_usr() {
+    busy_detect_ = false;
+    return busy() ? BUSY_BIT : 0;
+}
+
+void UartModel::write_thr(std::uint8_t byte) {
+    thre_pending_ = false;
+    if (tx_fifo_.size() < fifo_capacity()) {
+        tx_fifo_.push_back(byte);
+    }  // else the byte is lost, as on a full FIFO
+    start_transmit();
+}
+
+void UartModel::write_ier(std::uint32_t value) {
+    const bool enabling_thre = (value & ETHEI_BIT) != 0 && (ier() & ETHEI_BIT) == 0;
+    poke(kIerOffset, value & kIerBits);
+    if (enabling_thre && tx_fifo_.empty()) {
+        thre_pending_ = true;
+    }
+}
+
+void UartModel::write_fcr(std::uint32_t value) {
+    const bool enable = (value & FIFO_ENABLE_BIT) != 0;
+    const bool had_tx_data = !tx_fifo_.empty();
+    bool clear_rx = (value & RCVR_FIFO__RESET_BIT) != 0;
+    bool clear_tx = (value & XMIT_FIFO__RESET_BIT) != 0;
+    if (enable != fifo_enabled_) {
+        clear_rx = clear_tx = true;  // switching the FIFOs on or off empties them
+        fifo_enabled_ = enable;
+    }
+    rx_trigger_ = enable ? (value & RCVR__TRIGGER_MASK) >> RCVR__TRIGGER_LSB : 0;
+    if (clear_rx) {
+        rx_fifo_.clear();
+        restart_timeout();
+    }
+    if (clear_tx) {
+        tx_fifo_.clear();
+        if (had_tx_data) {
+            thre_pending_ = true;
+        }
+    }
+}
+
+void UartModel::write_tcr(std::uint32_t value) {
+    if (busy()) {
+        busy_detect_ = true;  // the line control word cannot change while a frame is on the way
+        return;
+    }
+    poke(kTcrOffset, value & (DLAB_BIT | BRK_BIT | EPS_BIT | PEN_BIT | STOP_BIT | CLS_MASK));
+}
+
+// --- Interrupts ----------------------------------------------------------------------------------
+
+std::size_t UartModel::rx_trigger_level() const {
+    return fifo_enabled_ ? kRxTriggerLevels[rx_trigger_ & 3u] : 1;
+}
+
+// The pending condition of highest priority among the enabled ones.
+std::uint32_t UartModel::interrupt_id() const {
+    const std::uint32_t enabled = ier();
+    if ((enabled & ETSI_BIT) != 0 && line_errors_ != 0) {
+        return kIidLineStatus;
+    }
+    if ((enabled & ERDAI_BIT) != 0) {
+        if (timeout_pending_) {
+            return kIidCharacterTimeout;
+        }
+        if (!rx_fifo_.empty() && rx_fifo_.size() >= rx_trigger_level()) {
+            return kIidReceivedData;
+        }
+    }
+    if ((enabled & ETHEI_BIT) != 0 && thre_pending_) {
+        return kIidThrEmpty;
+    }
+    // No modem lines are modelled, so a modem status change (kIidModemStatus) never happens.
+    static_assert(kIidModemStatus == 0);
+    if (busy_detect_) {
+        return kIidBusyDetect;
+    }
+    return kIidNone;
+}
+
+void UartModel::update_irq() {
+    chip_.set_irq_line(irq_, !held_ && interrupt_id() != kIidNone);
+}
+
+// --- The line ------------------------------------------------------------------------------------
+
+// Moves the next byte from the FIFO into the idle shifter; it leaves the line one frame later.
+void UartModel::start_transmit() {
+    if (held_ || shifting_ || tx_fifo_.empty()) {
+        return;
+    }
+    const Cycles frame = uart_frame_cycles(clock_setup(), uart_frame_half_bits(tcr()));
+    if (frame == 0) {
+        return;  // no clock: the byte waits
+    }
+    shifting_ = tx_fifo_.front();
+    tx_fifo_.pop_front();
+    if (tx_fifo_.empty()) {
+        thre_pending_ = true;
+    }
+    tx_event_ = clock_.schedule_in(frame, [this] { finish_transmit(); });
+}
+
+void UartModel::finish_transmit() {
+    tx_event_ = 0;
+    if (!sync_with_cpr()) {
+        return;
+    }
+    const std::uint8_t byte = *shifting_;
+    shifting_.reset();
+    start_transmit();
+    update_irq();
+    if (tx_sink_) {
+        tx_sink_(byte);
+    }
+}
+
+void UartModel::feed(std::span<const std::uint8_t> bytes) {
+    line_.insert(line_.end(), bytes.begin(), bytes.end());
+    start_line();
+}
+
+void UartModel::feed(std::string_view text) {
+    line_.insert(line_.end(), text.begin(), text.end());
+    start_line();
+}
+
+// Starts the next byte of the receive line if the receiver can take it.
+void UartModel::start_line() {
+    if (held_ || rx_event_ != 0 || line_.empty()) {
+        return;
+    }
+    const Cycles frame = uart_frame_cycles(clock_setup(), uart_frame_half_bits(tcr()));
+    if (frame == 0) {
+        return;
+    }
+    rx_event_ = clock_.schedule_in(frame, [this] { finish_receive(); });
+}
+
+void UartModel::finish_receive() {
+    rx_event_ = 0;
+    if (!sync_with_cpr()) {
+        return;
+    }
+    const std::uint8_t byte = line_.front();
+    line_.pop_front();
+    take_received(byte);
+    start_line();
+    update_irq();
+}
+
+void UartModel::take_received(std::uint8_t byte) {
+    if (rx_fifo_.size() < fifo_capacity()) {
+        rx_fifo_.push_back(byte);
+    } else {
+        line_errors_ |= OE_BIT;
+        if (!fifo_enabled_) {
+            rx_fifo_.back() = byte;  // the receive buffer is overwritten
+        }                            // with the FIFO on, the new byte is lost
+    }
+    restart_timeout();
+}
+
+// The character timeout counts from the last byte received or read.
+void UartModel::restart_timeout() {
+    timeout_pending_ = false;
+    if (timeout_event_ != 0) {
+        clock_.cancel(timeout_event_);
+        timeout_event_ = 0;
+    }
+    if (!fifo_enabled_ || rx_fifo_.empty()) {
+        return;
+    }
+    const Cycles frame = uart_frame_cycles(clock_setup(), uart_frame_half_bits(tcr()));
+    if (frame == 0) {
+        return;
+    }
+    timeout_event_ = clock_.schedule_in(kTimeoutFrames * frame, [this] {
+        timeout_event_ = 0;
+        timeout_pending_ = !rx_fifo_.empty();
+        update_irq();
+    });
+}
+
+UartModel &uart_model(Chip &chip, unsigned index) {
+    const std::string name = described_block(base_of(index)).name;
+    auto *model = dynamic_cast<UartModel *>(&chip.block(name));
+    if (model == nullptr) {
+        throw std::logic_error(name + " has no UART model");
+    }
+    return *model;
+}
+
+}  // namespace nwsim

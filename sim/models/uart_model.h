@@ -1,0 +1,140 @@
+// One of the chip's three 16550-style UARTs (blocks "UART0", "UART1", "UART2"; interrupt lines
+// 11, 12, 25): 16-byte transmit and receive FIFOs, divisor latch behind `dlab`, FIFO control,
+// interrupt identification with 16550 priorities and busy detect, line status, and character
+// timing from the clock settings in CPR. The serial line is modelled as bytes: what the UART
+// transmits goes to a sink when the stop bit ends; bytes put on the receive line arrive one frame
+// time later each.
+//
+// The UART follows its CPR bits: while its soft reset (`uartN_rstn`) reads 0 it is held in reset
+// (power-on state: every field of CPR resets to 0). A UART held in reset, or whose bus clock
+// (`uartN_pclk_en`) is off, ignores register writes and reads its reset values (the control
+// registers read what they hold, which entering reset restores). Entering reset empties both
+// FIFOs, drops a character being shifted or received and restores every register. See
+// docs/models.md.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "models/uart_timing.h"
+#include "nwsim/clock.h"
+#include "nwsim/clocks.h"
+#include "nwsim/register_file.h"
+
+namespace nwsim {
+
+class Chip;
+class CprModel;
+
+class UartModel : public RegisterFile {
+  public:
+    static constexpr std::size_t kFifoDepth = 16;
+    static constexpr unsigned kInstances = 3;
+
+    UartModel(Chip &chip, CprModel &cpr, const ChipClocks &clocks, unsigned index);
+    ~UartModel() override;
+    UartModel(const UartModel &) = delete;
+    UartModel &operator=(const UartModel &) = delete;
+
+    std::uint32_t read(std::uint32_t offset) override;
+    void write(std::uint32_t offset, std::uint32_t value) override;
+    void reset() override;
+
+    // Transmit side: `sink` gets each byte at the moment its stop bit ends.
+    void set_tx_sink(std::function<void(std::uint8_t)> sink) { tx_sink_ = std::move(sink); }
+
+    // Receive side. The sender sends at the UART's own rate: `receive` starts a byte on the line
+    // now (it reaches the receiver one frame later); `feed` queues bytes that follow one another
+    // back to back. Bytes wait while the UART is held in reset or has no clock, so input given
+    // before the firmware sets the UART up is not lost.
+    void receive(std::uint8_t byte) { feed(std::span<const std::uint8_t>(&byte, 1)); }
+    void feed(std::span<const std::uint8_t> bytes);
+    void feed(std::string_view text);
+    // Bytes given to the line that the receiver has not taken yet (including one in flight).
+    std::size_t input_pending() const { return line_.size(); }
+
+    unsigned index() const { return index_; }
+    unsigned irq() const { return irq_; }
+    bool held_in_reset();
+    // Current clock settings and their consequences; rate 0 and frame 0 without a clock.
+    UartClockSetup clock_setup();
+    double bit_rate() { return uart_bit_rate(clock_setup()); }
+    Cycles frame_cycles();
+
+    // Where an instance's reset, bus clock and clock divider sit in CPR, and its interrupt line.
+    struct Instance;
+
+  private:
+    bool sync_with_cpr();
+    bool bus_clock_on();
+    void enter_reset();
+    void cancel_events();
+
+    std::uint32_t read_register(std::uint32_t offset);
+    void write_register(std::uint32_t offset, std::uint32_t value);
+    std::uint8_t read_rbr();
+    std::uint32_t read_iir();
+    std::uint32_t read_line_status();
+    std::uint32_t read_usr();
+    void write_thr(std::uint8_t byte);
+    void write_ier(std::uint32_t value);
+    void write_fcr(std::uint32_t value);
+    void write_tcr(std::uint32_t value);
+
+    std::uint32_t tcr() const { return peek(kTcrOffset); }
+    std::uint32_t ier() const { return peek(kIerOffset); }
+    bool busy() const { return shifting_.has_value() || !tx_fifo_.empty(); }
+    std::size_t fifo_capacity() const { return fifo_enabled_ ? kFifoDepth : 1; }
+    std::size_t rx_trigger_level() const;
+    std::uint32_t interrupt_id() const;
+    void update_irq();
+
+    void start_transmit();
+    void finish_transmit();
+    void start_line();
+    void finish_receive();
+    void take_received(std::uint8_t byte);
+    void restart_timeout();
+
+    static constexpr std::uint32_t kIerOffset = 0x04;
+    static constexpr std::uint32_t kTcrOffset = 0x0C;
+
+    Chip &chip_;
+    Clock &clock_;
+    CprModel &cpr_;
+    const ChipClocks &clocks_;
+    const Instance &instance_;
+    unsigned index_;
+    unsigned irq_;
+    std::shared_ptr<void> cpr_subscription_;
+
+    bool held_ = true;
+    std::uint8_t dll_ = 0;
+    std::uint8_t dlh_ = 0;
+    bool fifo_enabled_ = false;
+    std::uint32_t rx_trigger_ = 0;  // UART_FCR.rcvr__trigger
+    std::deque<std::uint8_t> tx_fifo_;
+    std::optional<std::uint8_t> shifting_;
+    std::deque<std::uint8_t> rx_fifo_;
+    std::uint32_t line_errors_ = 0;  // oe, pe, fe, bi until UART_TSR is read
+    bool thre_pending_ = false;
+    bool timeout_pending_ = false;
+    bool busy_detect_ = false;
+    Clock::EventId tx_event_ = 0;
+    Clock::EventId rx_event_ = 0;
+    Clock::EventId timeout_event_ = 0;
+
+    std::deque<std::uint8_t> line_;  // the receive line: bytes still to arrive, first in flight
+    std::function<void(std::uint8_t)> tx_sink_;
+};
+
+// The UART model the chip installed for instance `index` (0-2).
+UartModel &uart_model(Chip &chip, unsigned index);
+
+}  // namespace nwsim

@@ -80,17 +80,18 @@ extern "C" int nw_vformat(nw_format_put put, void *context, const char *format, 
             case 'u':
             case 'x':
             case 'X': {
-                unsigned long value;
+                // Where long and int have the same size (the Cortex-M0), `l` changes nothing.
+                const bool wide = sizeof(long) != sizeof(int) && is_long;
+                unsigned long value =
+                    wide ? va_arg(args, unsigned long) : va_arg(args, unsigned int);
                 bool negative = false;
                 if (conversion == 'd' || conversion == 'i') {
-                    const long signed_value = is_long ? va_arg(args, long) : va_arg(args, int);
+                    const long signed_value =
+                        wide ? static_cast<long>(value) : static_cast<int>(value);
                     negative = signed_value < 0;
-                    value = static_cast<unsigned long>(signed_value);
                     if (negative) {
-                        value = 0UL - value;
+                        value = 0UL - static_cast<unsigned long>(signed_value);
                     }
-                } else {
-                    value = is_long ? va_arg(args, unsigned long) : va_arg(args, unsigned int);
                 }
                 const unsigned base = conversion == 'x' || conversion == 'X' ? 16U : 10U;
                 const char *const alphabet =

@@ -42,7 +42,7 @@ void check_pin(unsigned pin) {
     }
 }
 
-// Sixteen 16-bit halves (registers with a write-enable half) gathered into one 48-pin mask.
+// The lower halves of three registers with a write-enable half, as one 48-pin mask.
 std::uint64_t gather(const RegisterFile &file, std::uint32_t first) {
     std::uint64_t pins = 0;
     for (unsigned k = 0; k < 3; ++k) {

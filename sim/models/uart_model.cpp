@@ -139,10 +139,10 @@ void UartModel::enter_reset() {
     update_irq();
 }
 
+// Power-on state. Bytes still waiting on the receive line stay: the sender is not part of the chip.
 void UartModel::reset() {
     held_ = false;  // so that enter_reset() runs whatever the state
     enter_reset();
-    line_.clear();
     sync_with_cpr();
     update_irq();
 }

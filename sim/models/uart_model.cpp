@@ -38,11 +38,10 @@ std::uint32_t base_of(unsigned index) {
 
 // Line status bit 6: transmitter empty (FIFO and shifter). The description names no field there.
 constexpr std::uint32_t kTemtBit = 0x40;
-constexpr std::uint32_t kLineErrorBits = OE_BIT | PE_BIT | FE_BIT | BI_BIT;
 constexpr std::uint32_t kIerBits = PTIME_BIT | EMSI_BIT | ETSI_BIT | ETHEI_BIT | ERDAI_BIT;
 
-// Interrupt identification values (UART_IIR.iid).
-constexpr std::uint32_t kIidModemStatus = 0x0;
+// Interrupt identification values (UART_IIR.iid). Modem status (0) never happens: there are no
+// modem lines.
 constexpr std::uint32_t kIidNone = 0x1;
 constexpr std::uint32_t kIidThrEmpty = 0x2;
 constexpr std::uint32_t kIidReceivedData = 0x4;
@@ -353,8 +352,6 @@ std::uint32_t UartModel::interrupt_id() const {
     if ((enabled & ETHEI_BIT) != 0 && thre_pending_) {
         return kIidThrEmpty;
     }
-    // No modem lines are modelled, so a modem status change (kIidModemStatus) never happens.
-    static_assert(kIidModemStatus == 0);
     if (busy_detect_) {
         return kIidBusyDetect;
     }

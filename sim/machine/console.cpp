@@ -36,10 +36,4 @@ void Console::write_error(std::string_view text) {
     }
 }
 
-std::uint8_t Console::take_input() {
-    const std::uint8_t byte = input_.front();
-    input_.pop_front();
-    return byte;
-}
-
 }  // namespace nwsim

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "models/uart_model.h"
+
 namespace nwsim {
 
 Machine::Machine()
@@ -20,6 +22,13 @@ Machine::Machine()
     flash_.on_change([this](std::uint32_t offset, std::uint32_t size) {
         cpu_->invalidate_code(kXipBase + offset, size);
     });
+    console_uart_ = dynamic_cast<UartModel *>(&chip_.block("UART0"));
+    if (console_uart_ != nullptr) {
+        console_uart_->set_tx_sink([this](std::uint8_t byte) {
+            const char c = static_cast<char>(byte);
+            console_.write(std::string_view(&c, 1));
+        });
+    }
     scs_->on_reset_request([this] {
         reset_requested_ = true;
         cpu_->request_stop();
@@ -42,6 +51,12 @@ void Machine::reset() {
     chip_.reset();
     reset_requested_ = false;
     cpu_->reset(kBootVectorTable);
+}
+
+void Machine::type_into_console(std::string_view bytes) {
+    if (console_uart_ != nullptr) {
+        console_uart_->feed(bytes);
+    }
 }
 
 std::uint32_t Machine::vector_table_base() {

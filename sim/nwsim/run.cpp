@@ -72,6 +72,7 @@ int run(const Options &options) {
     }
 
     auto machine = std::make_unique<Machine>();
+    machine->chip().clocks().hfclk = options.hfclk;
     Console &console = machine->console();
     console.set_output([](std::string_view text) {
         std::fwrite(text.data(), 1, text.size(), stdout);
@@ -85,7 +86,7 @@ int run(const Options &options) {
     if (!isatty(STDIN_FILENO)) {  // a terminal would block; piped input is read whole
         std::string input((std::istreambuf_iterator<char>(std::cin)),
                           std::istreambuf_iterator<char>());
-        console.add_input(input);
+        machine->type_into_console(input);
     }
     machine->load(image);
     machine->reset();

@@ -45,6 +45,22 @@ void SystemControl::reset() {
     systick_.reset();
     scr_ = 0;
     reset_requested_ = false;
+    if (line_source_) {
+        const std::uint32_t lines = line_source_();
+        for (unsigned irq = 0; irq < kIrqCount; ++irq) {
+            if ((lines >> irq) & 1u) {
+                exceptions_.set_irq_line(irq, true);
+            }
+        }
+    }
+}
+
+void SystemControl::set_line_source(std::function<std::uint32_t()> source) {
+    line_source_ = std::move(source);
+    const std::uint32_t lines = line_source_();
+    for (unsigned irq = 0; irq < kIrqCount; ++irq) {
+        exceptions_.set_irq_line(irq, (lines >> irq) & 1u);
+    }
 }
 
 std::uint32_t SystemControl::read_priorities(unsigned first_exception) const {
@@ -197,8 +213,13 @@ void SystemControl::write(std::uint32_t offset, std::uint32_t value) {
 }
 
 SystemControl &install_system_control(Chip &chip) {
-    auto model = std::make_unique<SystemControl>(chip.clock());
-    return static_cast<SystemControl &>(chip.install("SCS", std::move(model)));
+    auto &scs = static_cast<SystemControl &>(
+        chip.install("SCS", std::make_unique<SystemControl>(chip.clock())));
+    ExceptionState &exceptions = scs.exceptions();
+    chip.on_irq_line_change(
+        [&exceptions](unsigned irq, bool asserted) { exceptions.set_irq_line(irq, asserted); });
+    scs.set_line_source([&chip] { return chip.irq_lines(); });
+    return scs;
 }
 
 }  // namespace nwsim

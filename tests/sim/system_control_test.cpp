@@ -122,6 +122,16 @@ TEST_F(SystemControlTest, LevelLineStaysPendingUntilReleased) {
     EXPECT_FALSE(exceptions.pending(16 + 11));
 }
 
+TEST_F(SystemControlTest, ChipInterruptLinesReachTheNvicAndSurviveItsReset) {
+    chip.set_irq_line(25, true);
+    EXPECT_TRUE(exceptions.pending(16 + 25));
+    scs.reset();
+    EXPECT_TRUE(exceptions.pending(16 + 25)) << "a line still asserted pends again after a reset";
+    chip.set_irq_line(25, false);
+    write(kIcpr, 1u << 25);
+    EXPECT_FALSE(exceptions.pending(16 + 25));
+}
+
 TEST_F(SystemControlTest, SysTickCountsDownCoreCyclesAndLatchesCountFlagUntilRead) {
     write(kSysTickLoad, 99);
     write(kSysTickVal, 12345);  // any write clears the count

@@ -1,9 +1,9 @@
 // The console of the virtual chip: what the firmware prints (on UART0, or through semihosting) goes
-// to an output sink and is searched for an expected text; input bytes wait for UART0's receiver.
+// to an output sink and is searched for an expected text. (Input goes to UART0's receive line:
+// Machine::type_into_console.)
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -26,13 +26,6 @@ class Console {
     // Semihosting standard error: passed on, not searched.
     void write_error(std::string_view text);
 
-    // Input for UART0's receiver (the UART model takes it byte by byte).
-    void add_input(std::string_view bytes) {
-        input_.insert(input_.end(), bytes.begin(), bytes.end());
-    }
-    bool has_input() const { return !input_.empty(); }
-    std::uint8_t take_input();
-
   private:
     Sink output_;
     Sink error_output_;
@@ -40,7 +33,6 @@ class Console {
     std::string tail_;  // the last watched_.size() - 1 characters written
     bool seen_ = false;
     std::function<void()> on_seen_;
-    std::deque<std::uint8_t> input_;
 };
 
 }  // namespace nwsim

@@ -1,6 +1,9 @@
 // The nw40xx machine: the chip (clock, bus, RAM, peripheral blocks), the system control space, the
 // Cortex-M0 core and the serial NOR flash behind the execute-in-place window.
 //
+// The console is UART0: what it transmits goes to console() (with semihosting output), and
+// type_into_console() puts bytes on its receive line.
+//
 // Boot is that of the chip's boot ROM: SP and PC from the application's vector table at 0x11001000.
 // Exceptions take their vectors from 0x11001000 until CPR_REMAP_CTRL (0x4000013C) has its remap bit
 // (0) set; from then on from remap_base (bits 31:12), which the start-up code points at RAM.
@@ -30,6 +33,8 @@ enum class RunOutcome : std::uint8_t {
     SleepForever,  // asleep with nothing that could wake the core
 };
 
+class UartModel;
+
 class Machine {
   public:
     Machine();
@@ -47,6 +52,9 @@ class Machine {
     // Power-on reset: every model and the core; the core boots from 0x11001000.
     void reset();
 
+    // Bytes for UART0's receive line; they wait there until the firmware has set the UART up.
+    void type_into_console(std::string_view bytes);
+
     // Base of the vector table in use, from CPR_REMAP_CTRL.
     std::uint32_t vector_table_base();
 
@@ -62,6 +70,7 @@ class Machine {
     Console console_;
     core::Semihosting semihosting_;
     std::unique_ptr<core::Cpu> cpu_;
+    UartModel *console_uart_ = nullptr;
     bool reset_requested_ = false;
     std::uint64_t resets_ = 0;
 };

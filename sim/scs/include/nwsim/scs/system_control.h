@@ -4,8 +4,9 @@
 // Works with or without a processor: the host back-end programs it directly, and the
 // instruction-set simulator takes its exceptions from `exceptions()`.
 //
-// Peripheral models raise interrupts through `exceptions()`: `set_irq_line(irq, level)` for a
-// level-sensitive line, `pend_irq(irq)` for a pulse.
+// Peripheral models raise interrupts with Chip::set_irq_line (level-sensitive lines, connected here
+// by install_system_control), or directly through `exceptions()`: `set_irq_line(irq, level)`,
+// `pend_irq(irq)` for a pulse.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +40,9 @@ class SystemControl : public Peripheral {
     SysTick &systick() { return systick_; }
     std::uint32_t scr() const { return scr_; }
 
+    // Where the interrupt lines of the peripheral models are read after a reset (the chip's lines).
+    void set_line_source(std::function<std::uint32_t()> source);
+
     // AIRCR.SYSRESETREQ: the machine resets the chip; with no handler the request is only latched.
     void on_reset_request(std::function<void()> handler) { reset_handler_ = std::move(handler); }
     bool reset_requested() const { return reset_requested_; }
@@ -54,9 +58,11 @@ class SystemControl : public Peripheral {
     std::uint32_t scr_ = 0;
     bool reset_requested_ = false;
     std::function<void()> reset_handler_;
+    std::function<std::uint32_t()> line_source_;
 };
 
-// Replaces the chip's placeholder "SCS" block with the model and returns it.
+// Replaces the chip's placeholder "SCS" block with the model, connects the chip's interrupt lines
+// to the NVIC, and returns the model.
 SystemControl &install_system_control(Chip &chip);
 
 }  // namespace nwsim

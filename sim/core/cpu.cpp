@@ -214,7 +214,7 @@ Cpu::CodeRegion *Cpu::code_region_for(std::uint32_t address) {
     if (address - ram_.base < ram_.size) {
         return &ram_;
     }
-    if (address - xip_.base < xip_.size) {
+    if (address - xip_.base < xip_.size && flash_window_readable_) {
         return &xip_;
     }
     return nullptr;
@@ -293,8 +293,12 @@ inline bool Cpu::load(std::uint32_t address, unsigned size, std::uint32_t &value
     bool ok = true;
     if (address - kRamBase < kRamSize) {
         value = read_le(ram_memory_ + (address - kRamBase), size);
-    } else if (address - kXipBase < kXipSize) {
+    } else if (address - kXipBase < kXipSize && flash_window_readable_) {
         value = read_le(xip_.memory + (address - kXipBase), size);
+    } else if (address - kXipBase < kXipSize) {
+        fault_ = Fault::BusError;
+        fault_detail_ = address;
+        ok = false;
     } else {
         ok = bus_read(address, size, value);
     }

@@ -60,11 +60,13 @@ void Machine::type_into_console(std::string_view bytes) {
 }
 
 std::uint32_t Machine::vector_table_base() {
-    std::uint32_t remap = 0;
-    if (chip_.bus().read(kRemapCtrl, 4, remap) == BusStatus::Ok && (remap & 1)) {
-        return remap & 0xFFFFF000;
-    }
-    return kBootVectorTable;
+    // Read from the CPR model directly: a vector fetch is no bus access of the program's, so it
+    // stays out of the trace.
+    const Region *cpr = chip_.bus().region_at(kRemapCtrl);
+    const std::uint32_t remap = cpr != nullptr && cpr->peripheral != nullptr
+                                    ? cpr->peripheral->read(kRemapCtrl - cpr->base)
+                                    : 0;
+    return (remap & 1) ? remap & 0xFFFFF000 : kBootVectorTable;
 }
 
 RunOutcome Machine::run(Cycles cycle_limit) {

@@ -22,6 +22,7 @@ struct FaultCase {
     bool primask;
     unsigned steps;            // instructions until the fault is taken
     std::uint32_t stacked_pc;  // return address in the frame
+    bool flash_readable = true;
 };
 
 std::ostream &operator<<(std::ostream &out, const FaultCase &c) {
@@ -54,6 +55,7 @@ TEST_P(FaultTest, EntersHardFaultWithTheFaultingAddressStacked) {
     load_code(c.code);
     cpu.set_reg(1, c.r1);
     machine.chip().core().primask = c.primask;
+    machine.set_flash_window_readable(c.flash_readable);
     for (unsigned i = 0; i < c.steps; ++i) {
         ASSERT_EQ(cpu.step(), core::StopReason::Deadline) << cpu.lockup_reason();
     }
@@ -81,6 +83,20 @@ const FaultCase kFaults[] = {
     {"bx to an address with the Thumb bit clear", {0x4708}, 0x10000200, false, 2, 0x10000200},
     {"execution from a peripheral block", {0x4708}, 0x40000001, false, 2, 0x40000000},
     {"execution from an unmapped address", {0x4708}, 0x00000001, false, 2, 0x00000000},
+    {"ldr from the flash window while it cannot be read",
+     {0x6808},
+     kXipBase + 0x1000,
+     false,
+     1,
+     kCode,
+     false},
+    {"execution from the flash window while it cannot be read",
+     {0x4708},
+     kXipBase + 0x1001,
+     false,
+     2,
+     kXipBase + 0x1000,
+     false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, FaultTest, ::testing::ValuesIn(kFaults));

@@ -83,6 +83,13 @@ class Cpu final : private ExceptionListener {
     }
     int exit_status() const { return exit_status_; }
 
+    // While false, reads and instruction fetches in the flash window are bus errors (the flash is
+    // powered down or its controller has no clock).
+    void set_flash_window_readable(bool readable) {
+        flash_window_readable_ = readable;
+        limit_ = 0;
+    }
+
     // Drops decoded instructions overlapping [address, address + size).
     void invalidate_code(std::uint32_t address, std::uint32_t size);
 
@@ -213,6 +220,7 @@ class Cpu final : private ExceptionListener {
     bool stop_requested_ = false;
     bool exited_ = false;
     bool locked_up_ = false;
+    bool flash_window_readable_ = true;
     int exit_status_ = 0;
     std::string lockup_reason_;
 

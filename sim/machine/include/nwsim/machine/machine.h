@@ -55,6 +55,10 @@ class Machine {
     // Bytes for UART0's receive line; they wait there until the firmware has set the UART up.
     void type_into_console(std::string_view bytes);
 
+    // For the flash controller's model: while false, the core's reads and fetches in the flash
+    // window are bus errors, so code that must run from RAM is caught when it does not.
+    void set_flash_window_readable(bool readable) { cpu_->set_flash_window_readable(readable); }
+
     // Base of the vector table in use, from CPR_REMAP_CTRL.
     std::uint32_t vector_table_base();
 

@@ -94,11 +94,11 @@ extern "C" int nw_vformat(nw_format_put put, void *context, const char *format, 
                     }
                 }
                 const unsigned base = conversion == 'x' || conversion == 'X' ? 16U : 10U;
-                const char *const alphabet =
-                    conversion == 'X' ? "0123456789ABCDEF" : "0123456789abcdef";
+                const char letters = conversion == 'X' ? 'A' - 10 : 'a' - 10;
                 char *p = end;
                 do {
-                    *--p = alphabet[value % base];
+                    const auto digit = static_cast<char>(value % base);
+                    *--p = static_cast<char>(digit + (digit < 10 ? '0' : letters));
                     value /= base;
                 } while (value != 0U);
                 field(out, width, zero_pad, negative, p, static_cast<int>(end - p));

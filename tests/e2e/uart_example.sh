@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The UART example's download image booted on nwsim.
+#   uart_example.sh banner|echo|systick NWSIM IMAGE
+#     banner   the console shows exactly "__START__\n", then the demo's line, and nothing more
+#     echo     two 5-byte frames typed into UART0 come back; the 2 bytes of an incomplete third do not
+# With no more input the example waits for an interrupt: nwsim ends the run because nothing can wake
+# the core (status 4), or at the time limit (124).
+#     systick  after clock_init SysTick reloads 319999 at the lowest priority with TICKINT clear
+set -uo pipefail
+what=$1 nwsim=$2 image=$3
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    echo "--- console (od -c):" >&2
+    od -c "$tmp/out" | head -20 >&2
+    echo "--- nwsim stderr:" >&2
+    head -20 "$tmp/err" >&2
+    exit 1
+}
+
+demo=$'uart demo: every 5 bytes received on UART0 are sent back\n'
+
+# run INPUT [nwsim options...]: the console in $tmp/out, nwsim's exit status in $status.
+run() {
+    printf '%s' "$1" >"$tmp/in"
+    shift
+    "$nwsim" run "$@" "$image" <"$tmp/in" >"$tmp/out" 2>"$tmp/err"
+    status=$?
+}
+
+# expect_console TEXT: the console holds exactly TEXT.
+expect_console() {
+    printf '%s' "$1" >"$tmp/expected"
+    cmp -s "$tmp/expected" "$tmp/out" || fail "console differs from: $(printf '%q' "$1")"
+}
+
+expect_idle() {
+    [ "$status" -eq 4 ] || [ "$status" -eq 124 ] ||
+        fail "nwsim ended with status $status, not waiting for input"
+}
+
+case $what in
+banner)
+    run "" --max-ms 200
+    expect_idle
+    expect_console "__START__"$'\n'"$demo"
+    ;;
+echo)
+    run "ABCDEFGHIJKL" --max-ms 200
+    expect_idle
+    expect_console "__START__"$'\n'"${demo}ABCDEFGHIJ"
+    ;;
+systick)
+    run "" --max-ms 200 --until "__START__" --trace "$tmp/trace"
+    [ "$status" -eq 0 ] || fail "nwsim ended with status $status before the banner"
+    # Every write to SysTick and to the SysTick priority up to the banner.
+    awk '$1 == "W32" && ($2 ~ /^SYST_/ || $2 == "SCB_SHPR3") {print $2, $5}' "$tmp/trace" \
+        >"$tmp/systick"
+    printf '%s\n' "SYST_RVR 0x0004e1ff" "SCB_SHPR3 0xc0000000" "SYST_CVR 0x00000000" \
+        "SYST_CSR 0x00000007" "SYST_CSR 0x00000005" >"$tmp/expected"
+    if ! cmp -s "$tmp/expected" "$tmp/systick"; then
+        diff "$tmp/expected" "$tmp/systick" >&2
+        fail "SysTick writes up to the banner differ (reload 319999, priority 3, then TICKINT off)"
+    fi
+    ;;
+*)
+    echo "usage: $0 banner|echo|systick NWSIM IMAGE" >&2
+    exit 2
+    ;;
+esac
+echo "uart example $what: ok"

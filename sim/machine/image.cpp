@@ -29,7 +29,7 @@ std::uint32_t read_le32(std::span<const std::uint8_t> bytes, std::size_t at) {
 
 }  // namespace
 
-std::string hex(std::uint32_t value) {
+std::string hex32_text(std::uint32_t value) {
     char text[16];
     std::snprintf(text, sizeof text, "0x%08x", value);
     return text;
@@ -74,8 +74,8 @@ void Image::add_boot_fields() {
     if (!has_vector_table()) {
         fields.emplace_back("vector table", "none at 0x11001000");
     } else {
-        fields.emplace_back("initial SP", hex(initial_sp()));
-        fields.emplace_back("reset vector", hex(reset_vector()));
+        fields.emplace_back("initial SP", hex32_text(initial_sp()));
+        fields.emplace_back("reset vector", hex32_text(reset_vector()));
     }
     const std::string problem = boot_problem();
     fields.emplace_back("bootable", problem.empty() ? "yes" : "no (" + problem + ")");
@@ -86,10 +86,10 @@ std::string Image::boot_problem() const {
         return "no application at flash offset 0x1000";
     }
     if (!plausible_stack(initial_sp())) {
-        return "initial SP " + hex(initial_sp()) + " is not a word-aligned RAM address";
+        return "initial SP " + hex32_text(initial_sp()) + " is not a word-aligned RAM address";
     }
     if (!plausible_entry(reset_vector(), static_cast<std::uint32_t>(flash.size()))) {
-        return "reset vector " + hex(reset_vector()) +
+        return "reset vector " + hex32_text(reset_vector()) +
                " is not a Thumb address in the application or RAM";
     }
     return {};
@@ -185,7 +185,7 @@ Image parse_boot_image(std::span<const std::uint8_t> file) {
     image.fields.emplace_back("kind", "boot image");
     image.fields.emplace_back("file size", std::to_string(file.size()));
     image.fields.emplace_back("start byte", "0x55");
-    image.fields.emplace_back("length", std::to_string(length) + " (" + hex(length) + ")");
+    image.fields.emplace_back("length", std::to_string(length) + " (" + hex32_text(length) + ")");
     image.fields.emplace_back("options", options);
     image.fields.emplace_back("magic", "Nrv1");
     image.fields.emplace_back("byte pairs exchanged", exchanged ? "yes" : "no");

@@ -66,7 +66,7 @@ Image parse_elf_image(std::span<const std::uint8_t> file) {
     image.format = ImageFormat::Elf;
     image.fields.emplace_back("kind", "ELF executable (ARM, 32-bit little-endian)");
     image.fields.emplace_back("file size", std::to_string(file.size()));
-    image.fields.emplace_back("entry", hex(in.u32(24)));
+    image.fields.emplace_back("entry", hex32_text(in.u32(24)));
     std::vector<bool> written;
     unsigned loaded = 0;
     for (unsigned i = 0; i < phnum; ++i) {
@@ -101,7 +101,7 @@ Image parse_elf_image(std::span<const std::uint8_t> file) {
             for (std::uint32_t k = 0; k < filesz; ++k) {
                 const std::size_t at = (first + k) ^ 3u;
                 if (written[at]) {
-                    throw ImageError("ELF segments overlap at " + hex(paddr + k));
+                    throw ImageError("ELF segments overlap at " + hex32_text(paddr + k));
                 }
                 written[at] = true;
                 image.flash[at] = data[k];
@@ -113,9 +113,10 @@ Image parse_elf_image(std::span<const std::uint8_t> file) {
             image.ram.push_back(std::move(segment));
             where = "RAM";
         } else {
-            throw ImageError("ELF segment " + std::to_string(i) + " at " + hex(paddr) + " (" +
-                             std::to_string(memsz) + " bytes) lies outside RAM (" + hex(kRamBase) +
-                             ", 64 KiB) and the flash window (" + hex(kXipBase) + ", 512 KiB)");
+            throw ImageError("ELF segment " + std::to_string(i) + " at " + hex32_text(paddr) +
+                             " (" + std::to_string(memsz) + " bytes) lies outside RAM (" +
+                             hex32_text(kRamBase) + ", 64 KiB) and the flash window (" +
+                             hex32_text(kXipBase) + ", 512 KiB)");
         }
         image.fields.emplace_back("segment", segment_text(paddr, vaddr, filesz, memsz, where));
         ++loaded;

@@ -98,6 +98,10 @@ std::optional<Options> parse_options(const std::vector<std::string> &args, std::
             options.max_ms = ms;
         } else if (arg == "--until") {
             options.until = args[++i];
+            if (options.until->empty()) {
+                error = "--until needs a text to wait for";
+                return std::nullopt;
+            }
         } else if (arg == "--hfclk") {
             std::uint64_t hz = 0;
             if (!parse_number(args[++i], hz) || hz == 0 || hz > 1000000000) {

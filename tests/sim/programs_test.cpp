@@ -80,6 +80,19 @@ TEST_F(ProgramTest, WfiWithPrimaskWakesWithoutTakingTheInterrupt) {
     EXPECT_EQ(machine.chip().core().sleeps, 1u);
 }
 
+TEST_F(ProgramTest, InterruptLineOfAPeripheralWakesAndInterruptsTheCore) {
+    Chip &chip = machine.chip();
+    chip.clock().schedule_at(5000, [&chip] { chip.set_irq_line(5, true); });
+    chip.clock().schedule_at(5010, [&chip] { chip.set_irq_line(5, false); });
+    ASSERT_EQ(run("irq_wake.elf"), RunOutcome::Exited) << machine.cpu().dump();
+    ASSERT_EQ(machine.exit_status(), 0);
+    const std::vector<std::uint32_t> entries = log(2);
+    EXPECT_EQ(entries[0], 16u + 5) << "IPSR in the handler";
+    EXPECT_EQ(entries[1], 1u) << "the pulse pends the interrupt once";
+    EXPECT_GE(machine.cpu().cycles(), 5000u) << "slept until the line rose";
+    EXPECT_LT(machine.cpu().cycles(), 5100u);
+}
+
 TEST_F(ProgramTest, SameProgramGivesTheSameCycleCount) {
     ASSERT_EQ(run("exceptions.elf"), RunOutcome::Exited);
     const Cycles first = machine.cpu().cycles();

@@ -76,6 +76,6 @@ Image parse_boot_image(std::span<const std::uint8_t> file);
 Image parse_bin_image(std::span<const std::uint8_t> file);
 Image parse_elf_image(std::span<const std::uint8_t> file);
 
-std::string hex(std::uint32_t value);
+std::string hex32_text(std::uint32_t value);
 
 }  // namespace nwsim

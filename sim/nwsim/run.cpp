@@ -8,6 +8,7 @@
 
 #include "commands.h"
 #include "nwsim/machine/machine.h"
+#include "terminal_input.h"
 
 namespace nwsim::cli {
 
@@ -83,7 +84,10 @@ int run(const Options &options) {
     if (options.until) {
         console.watch_for(*options.until, [&machine] { machine->cpu().request_stop(); });
     }
-    if (!isatty(STDIN_FILENO)) {  // a terminal would block; piped input is read whole
+    // Input from a file or a pipe is read whole and put on the line at once, so that runs are
+    // deterministic; a terminal's input is passed on while the program runs.
+    const bool terminal = isatty(STDIN_FILENO);
+    if (!terminal) {
         std::string input((std::istreambuf_iterator<char>(std::cin)),
                           std::istreambuf_iterator<char>());
         machine->type_into_console(input);
@@ -98,7 +102,8 @@ int run(const Options &options) {
                                               *options.max_ms * (options.hfclk % 1000) / 1000
                                         : kNever;
     const auto start = std::chrono::steady_clock::now();
-    const RunOutcome outcome = machine->run(limit);
+    const RunOutcome outcome =
+        terminal ? run_with_terminal_input(*machine, limit, options.hfclk) : machine->run(limit);
     const double host_seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::fflush(stdout);

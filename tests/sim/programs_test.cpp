@@ -93,6 +93,12 @@ TEST_F(ProgramTest, InterruptLineOfAPeripheralWakesAndInterruptsTheCore) {
     EXPECT_LT(machine.cpu().cycles(), 5100u);
 }
 
+TEST_F(ProgramTest, SystemResetRequestRebootsWithRamKept) {
+    ASSERT_EQ(run("reset_request.elf"), RunOutcome::Exited) << machine.cpu().dump();
+    EXPECT_EQ(machine.exit_status(), 2) << "second boot saw the first one's mark";
+    EXPECT_EQ(machine.resets(), 1u);
+}
+
 TEST_F(ProgramTest, SameProgramGivesTheSameCycleCount) {
     ASSERT_EQ(run("exceptions.elf"), RunOutcome::Exited);
     const Cycles first = machine.cpu().cycles();

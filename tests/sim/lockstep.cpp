@@ -136,8 +136,10 @@ int main(int argc, char **argv) {
         }
         uc_mem_write(uc, kCodeBase, code.data(), code.size() * 2);
         uc_mem_write(uc, kScratchBase, scratch.data(), scratch.size());
-        for (std::size_t i = 0; i < code.size(); ++i) {
-            cpu.write_memory(kCodeBase + 2 * static_cast<std::uint32_t>(i), 2, code[i]);
+        for (std::uint32_t a = kCodeBase; a < kScratchBase;
+             a += 2) {  // literals may lie past the end
+            const std::uint32_t i = (a - kCodeBase) / 2;
+            cpu.write_memory(a, 2, i < code.size() ? code[i] : 0);
         }
         for (std::uint32_t a = kScratchBase; a < kRamBase + kRamSize;
              ++a) {  // fresh Unicorn: zeros

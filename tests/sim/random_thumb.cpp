@@ -15,7 +15,7 @@ struct Generator {
         const unsigned r = pick(11);
         return r < 6 ? r : r + 2;  // r0-r5, r8-r12
     }
-    unsigned any_source() { return pick(13); }  // r0-r12
+    unsigned any_source() { return pick(14); }  // r0-r12, sp
     std::uint16_t hw(unsigned value) { return static_cast<std::uint16_t>(value); }
 
     Group data_processing() {
@@ -59,7 +59,17 @@ struct Generator {
 
     Group load_store() {
         const unsigned base = 6 + pick(2);
-        switch (pick(5)) {
+        switch (pick(7)) {
+            case 5: {  // PC-relative: literal load (from the code itself) or address
+                const bool literal = pick(2);
+                return {hw((literal ? 0x4800 : 0xA000) | (low_destination() << 8) | pick(256))};
+            }
+            case 6: {  // SP arithmetic: add rd, sp, #imm; or sub sp then add sp (SP stays bounded)
+                if (pick(2)) {
+                    return {hw(0xA800 | (low_destination() << 8) | pick(256))};
+                }
+                return {hw(0xB080 | pick(128)), hw(0xB000 | pick(128))};
+            }
             case 0: {  // word, byte, half-word with immediate offsets
                 static constexpr unsigned kOps[6] = {0x6000, 0x6800, 0x7000,
                                                      0x7800, 0x8000, 0x8800};

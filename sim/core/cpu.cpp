@@ -177,18 +177,32 @@ void Cpu::decode_into(CodeRegion &region, std::uint32_t offset) {
 }
 
 void Cpu::invalidate_code(std::uint32_t address, std::uint32_t size) {
+    constexpr std::uint32_t kPage = 1u << kPageShift;
     for (CodeRegion *region : {&ram_, &xip_}) {
         const std::uint64_t begin = std::max<std::uint64_t>(address, region->base);
-        const std::uint64_t end = std::min<std::uint64_t>(
+        const std::uint64_t end_address = std::min<std::uint64_t>(
             std::uint64_t{address} + size, std::uint64_t{region->base} + region->size);
-        if (begin >= end) {
+        if (begin >= end_address) {
             continue;
         }
         // A 32-bit instruction starting two bytes before the range overlaps it too.
-        std::uint64_t first = (begin - region->base) & ~1ull;
+        std::uint32_t first = static_cast<std::uint32_t>(begin - region->base) & ~1u;
         first = first >= 2 ? first - 2 : 0;
-        for (std::uint64_t off = first; off < end - region->base; off += 2) {
-            region->cache[off >> 1].op = Op::Undecoded;
+        const std::uint32_t end = static_cast<std::uint32_t>(end_address - region->base);
+        // Only pages that hold decoded code have records to drop.
+        for (std::uint32_t page = first >> kPageShift; page <= (end - 1) >> kPageShift; ++page) {
+            if (!region->page_has_code[page]) {
+                continue;
+            }
+            const std::uint32_t page_begin = page << kPageShift;
+            const std::uint32_t from = std::max(first, page_begin);
+            const std::uint32_t to = std::min(end, page_begin + kPage);
+            for (std::uint32_t off = from; off < to; off += 2) {
+                region->cache[off >> 1].op = Op::Undecoded;
+            }
+            if (from == page_begin && to == page_begin + kPage) {
+                region->page_has_code[page] = 0;
+            }
         }
     }
 }

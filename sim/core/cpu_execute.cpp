@@ -23,11 +23,11 @@ StopReason Cpu::run(Cycles deadline) {
         if (locked_up_) {
             return StopReason::Lockup;
         }
+        sync_clock();  // may run events that ask to stop (console text seen by --until)
         if (stop_requested_) {
             stop_requested_ = false;
             return StopReason::Stopped;
         }
-        sync_clock();
         if (attention_) {
             attention_ = false;
             check_exceptions();

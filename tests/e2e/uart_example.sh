@@ -50,6 +50,10 @@ echo)
     run "ABCDEFGHIJKL" --max-ms 200
     expect_idle
     expect_console "__START__"$'\n'"${demo}ABCDEFGHIJ"
+    # The echo's last byte leaves the UART while the core sleeps: --until still ends the run there.
+    run "hello" --max-ms 200 --until "hello"
+    [ "$status" -eq 0 ] || fail "nwsim ended with status $status after the echo it waited for"
+    expect_console "__START__"$'\n'"${demo}hello"
     ;;
 systick)
     run "" --max-ms 200 --until "__START__" --trace "$tmp/trace"

@@ -1,13 +1,54 @@
 #include "terminal_input.h"
 
 #include <poll.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <string_view>
 
 namespace nwsim::cli {
 namespace {
+
+// While the program runs, the terminal passes each key on at once and does not echo it (the
+// firmware's UART answers are what appears). Ctrl-C still interrupts; the terminal's settings are
+// restored on every way out.
+termios g_saved_mode;
+bool g_mode_changed = false;
+
+void restore_terminal() {
+    if (g_mode_changed) {
+        tcsetattr(STDIN_FILENO, TCSANOW, &g_saved_mode);
+        g_mode_changed = false;
+    }
+}
+
+extern "C" void restore_and_reraise(int signal) {
+    restore_terminal();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+class KeyByKeyInput {
+  public:
+    KeyByKeyInput() {
+        if (tcgetattr(STDIN_FILENO, &g_saved_mode) != 0) {
+            return;
+        }
+        termios mode = g_saved_mode;
+        mode.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+        mode.c_cc[VMIN] = 1;
+        mode.c_cc[VTIME] = 0;
+        g_mode_changed = tcsetattr(STDIN_FILENO, TCSANOW, &mode) == 0;
+        for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+            std::signal(signal, restore_and_reraise);
+        }
+    }
+    ~KeyByKeyInput() { restore_terminal(); }
+    KeyByKeyInput(const KeyByKeyInput &) = delete;
+    KeyByKeyInput &operator=(const KeyByKeyInput &) = delete;
+};
 
 // Reads what is available (or, with `wait`, blocks for the next input); false at end of input.
 bool pass_input(Machine &machine, bool wait) {
@@ -27,6 +68,7 @@ bool pass_input(Machine &machine, bool wait) {
 }  // namespace
 
 RunOutcome run_with_terminal_input(Machine &machine, Cycles limit, std::uint64_t hfclk) {
+    const KeyByKeyInput key_by_key;
     const Cycles slice = std::max<Cycles>(1, hfclk / 100);
     bool open = true;
     for (;;) {

@@ -9,8 +9,9 @@ namespace nwsim::cli {
 
 // Runs `machine` until `limit`, passing terminal input to its console: between slices of 10 ms of
 // virtual time whatever has been typed, and, when the core sleeps with nothing else to wake it,
-// the next input the user types (waiting for it). Ends with SleepForever only once standard input
-// is closed (Ctrl-D).
+// the next input the user types (waiting for it). Each key goes on as it is pressed, without a
+// local echo; Ctrl-C ends the run (the terminal's settings are restored). Ends with SleepForever
+// only once standard input is closed.
 RunOutcome run_with_terminal_input(Machine &machine, Cycles limit, std::uint64_t hfclk);
 
 }  // namespace nwsim::cli

@@ -148,6 +148,9 @@ void nw_uart_ctl_block_reset(void) {
     uart_ctl_block.uart_receive_cb = nullptr;
 }
 
+// The routine starts with the interrupt identification: it does not read a byte from UART_RBR on
+// entry (with a diagnostic print), since such a byte never reached the callback and was lost, and
+// taking it first hid a single received byte from the identification read next.
 __WEAK void uart_user_handler(uint8_t reg_idx) {
     const uint8_t iid = uart_iir__iid__getf(reg_idx);
     (void)uart_tsr_get(reg_idx);  // clears a pending line-status condition

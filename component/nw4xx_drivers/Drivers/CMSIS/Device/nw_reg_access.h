@@ -51,11 +51,28 @@ struct nw_reg32 {
     const nw_reg32 &operator=(const nw_reg32 &other) const {
         return *this = static_cast<uint32_t>(other);
     }
-    const nw_reg32 &operator|=(uint32_t value) const { return *this = *this | value; }
-    const nw_reg32 &operator&=(uint32_t value) const { return *this = *this & value; }
-    const nw_reg32 &operator^=(uint32_t value) const { return *this = *this ^ value; }
-    const nw_reg32 &operator+=(uint32_t value) const { return *this = *this + value; }
-    const nw_reg32 &operator-=(uint32_t value) const { return *this = *this - value; }
+    /* The operand is taken at any integer width and cut to the register's 32 bits, as the
+     * target's 32-bit arithmetic does (on a 64-bit host ~1UL has 64 bits). */
+    template <typename T>
+    const nw_reg32 &operator|=(T value) const {
+        return *this = static_cast<uint32_t>(*this | value);
+    }
+    template <typename T>
+    const nw_reg32 &operator&=(T value) const {
+        return *this = static_cast<uint32_t>(*this & value);
+    }
+    template <typename T>
+    const nw_reg32 &operator^=(T value) const {
+        return *this = static_cast<uint32_t>(*this ^ value);
+    }
+    template <typename T>
+    const nw_reg32 &operator+=(T value) const {
+        return *this = static_cast<uint32_t>(*this + value);
+    }
+    template <typename T>
+    const nw_reg32 &operator-=(T value) const {
+        return *this = static_cast<uint32_t>(*this - value);
+    }
 };
 
 #define NW_REG32(address) (nw_reg32{(uint32_t)(address)})

@@ -411,7 +411,8 @@ def emit_register(w, block, reg, base_macro, qualified):
             # The field is the whole register content: a plain store, no load.
             w("__NW_REG_INLINE void %s__setf(%s)" % (acc, params("%s %s" % (f.ctype, f.name))))
             w("{")
-            w("    nw_write32(%s, (uint32_t)%s << %d);" % (address, f.name, f.lsb))
+            enables = " | 0x%08XU" % ((f.mask << 16) & 0xFFFFFFFF) if reg.write_enable_setters else ""
+            w("    nw_write32(%s, ((uint32_t)%s << %d)%s);" % (address, f.name, f.lsb, enables))
             w("}")
             w("")
         elif reg.readable:

@@ -394,7 +394,7 @@ __NW_REG_INLINE uint8_t adc_timer0__sw_wait_cnt__getf(void)
 
 __NW_REG_INLINE void adc_timer0__sw_wait_cnt__setf(uint8_t sw_wait_cnt)
 {
-    nw_write32(ADC_TIMER0_ADDR, (uint32_t)sw_wait_cnt << 0);
+    nw_write32(ADC_TIMER0_ADDR, ((uint32_t)sw_wait_cnt << 0));
 }
 
 /* ADC_TIMER1: Automatic switch time */
@@ -436,7 +436,7 @@ __NW_REG_INLINE uint16_t adc_timer1__auto_sw_cnt__getf(void)
 
 __NW_REG_INLINE void adc_timer1__auto_sw_cnt__setf(uint16_t auto_sw_cnt)
 {
-    nw_write32(ADC_TIMER1_ADDR, (uint32_t)auto_sw_cnt << 0);
+    nw_write32(ADC_TIMER1_ADDR, ((uint32_t)auto_sw_cnt << 0));
 }
 
 /* ADC_INT: Interrupt flags; writing 1 to a bit clears it */

@@ -51,7 +51,7 @@ __NW_REG_INLINE uint8_t cprao_aon_slp_ctl__oscen_ctl__getf(void)
 
 __NW_REG_INLINE void cprao_aon_slp_ctl__oscen_ctl__setf(uint8_t oscen_ctl)
 {
-    nw_write32(CPRAO_AON_SLP_CTL_ADDR, (uint32_t)oscen_ctl << 0);
+    nw_write32(CPRAO_AON_SLP_CTL_ADDR, ((uint32_t)oscen_ctl << 0));
 }
 
 /* CPRAO_SLPCTL_INT_MASK: Wake-up interrupt mask: bit n masks interrupt n as a wake-up source (0 = interrupt n wakes the chip) */
@@ -93,7 +93,7 @@ __NW_REG_INLINE uint32_t cprao_slpctl_int_mask__int_mask__getf(void)
 
 __NW_REG_INLINE void cprao_slpctl_int_mask__int_mask__setf(uint32_t int_mask)
 {
-    nw_write32(CPRAO_SLPCTL_INT_MASK_ADDR, (uint32_t)int_mask << 0);
+    nw_write32(CPRAO_SLPCTL_INT_MASK_ADDR, ((uint32_t)int_mask << 0));
 }
 
 /* CPRAO_AON_SLP_PD_MASK: Power-down mask in sleep */
@@ -2300,7 +2300,7 @@ __NW_REG_INLINE uint8_t cprao_aon_lpoldo_adj__bb_lpoldo_adj__getf(void)
 
 __NW_REG_INLINE void cprao_aon_lpoldo_adj__bb_lpoldo_adj__setf(uint8_t bb_lpoldo_adj)
 {
-    nw_write32(CPRAO_AON_LPOLDO_ADJ_ADDR, (uint32_t)bb_lpoldo_adj << 0);
+    nw_write32(CPRAO_AON_LPOLDO_ADJ_ADDR, ((uint32_t)bb_lpoldo_adj << 0));
 }
 
 /* CPRAO_AON_CORELDO_EN: Core radio LDO enable */
@@ -2341,7 +2341,7 @@ __NW_REG_INLINE uint8_t cprao_aon_coreldo_en__bb_corerfldo_en__getf(void)
 
 __NW_REG_INLINE void cprao_aon_coreldo_en__bb_corerfldo_en__setf(uint8_t bb_corerfldo_en)
 {
-    nw_write32(CPRAO_AON_CORELDO_EN_ADDR, (uint32_t)bb_corerfldo_en << 0);
+    nw_write32(CPRAO_AON_CORELDO_EN_ADDR, ((uint32_t)bb_corerfldo_en << 0));
 }
 
 /* CPRAO_AON_DCDC_CTR_REG0: DCDC converter control 0 */

@@ -137,7 +137,7 @@ __NW_REG_INLINE uint8_t fmc_en__ssic_en__getf(void)
 
 __NW_REG_INLINE void fmc_en__ssic_en__setf(uint8_t ssic_en)
 {
-    nw_write32(FMC_EN_ADDR, (uint32_t)ssic_en << 0);
+    nw_write32(FMC_EN_ADDR, ((uint32_t)ssic_en << 0));
 }
 
 /* FMC_SE: Slave select */
@@ -178,7 +178,7 @@ __NW_REG_INLINE uint8_t fmc_se__ss0__getf(void)
 
 __NW_REG_INLINE void fmc_se__ss0__setf(uint8_t ss0)
 {
-    nw_write32(FMC_SE_ADDR, (uint32_t)ss0 << 0);
+    nw_write32(FMC_SE_ADDR, ((uint32_t)ss0 << 0));
 }
 
 /* FMC_BAUD: Baud rate */
@@ -220,7 +220,7 @@ __NW_REG_INLINE uint16_t fmc_baud__sckdv__getf(void)
 
 __NW_REG_INLINE void fmc_baud__sckdv__setf(uint16_t sckdv)
 {
-    nw_write32(FMC_BAUD_ADDR, (uint32_t)sckdv << 0);
+    nw_write32(FMC_BAUD_ADDR, ((uint32_t)sckdv << 0));
 }
 
 /* FMC_TXFTL: Transmit FIFO threshold */
@@ -262,7 +262,7 @@ __NW_REG_INLINE uint8_t fmc_txftl__tft__getf(void)
 
 __NW_REG_INLINE void fmc_txftl__tft__setf(uint8_t tft)
 {
-    nw_write32(FMC_TXFTL_ADDR, (uint32_t)tft << 0);
+    nw_write32(FMC_TXFTL_ADDR, ((uint32_t)tft << 0));
 }
 
 /* FMC_RXFTL: Receive FIFO threshold */
@@ -304,7 +304,7 @@ __NW_REG_INLINE uint8_t fmc_rxftl__rft__getf(void)
 
 __NW_REG_INLINE void fmc_rxftl__rft__setf(uint8_t rft)
 {
-    nw_write32(FMC_RXFTL_ADDR, (uint32_t)rft << 0);
+    nw_write32(FMC_RXFTL_ADDR, ((uint32_t)rft << 0));
 }
 
 /* FMC_STS: Serial port status */
@@ -517,7 +517,7 @@ __NW_REG_INLINE uint32_t fmc_data__fmc_dr__getf(void)
 
 __NW_REG_INLINE void fmc_data__fmc_dr__setf(uint32_t fmc_dr)
 {
-    nw_write32(FMC_DATA_ADDR, (uint32_t)fmc_dr << 0);
+    nw_write32(FMC_DATA_ADDR, ((uint32_t)fmc_dr << 0));
 }
 
 #ifdef __cplusplus

@@ -460,7 +460,7 @@ __NW_REG_INLINE void gpio_intr_clr_pack(uint32_t reg_idx, uint32_t intr_clr)
 
 __NW_REG_INLINE void gpio_intr_clr__intr_clr__setf(uint32_t reg_idx, uint32_t intr_clr)
 {
-    nw_write32(GPIO_INTR_CLR_ADDR(reg_idx), (uint32_t)intr_clr << 0);
+    nw_write32(GPIO_INTR_CLR_ADDR(reg_idx), ((uint32_t)intr_clr << 0));
 }
 
 /* GPIO_INTR_STATUS_C(reg_idx): Interrupt status of pins 32i to 32i+31: bit n is set while pin 32i+n has an interrupt pending */

@@ -244,7 +244,7 @@ __NW_REG_INLINE uint16_t i2c_sar__i2c_sar__getf(void)
 
 __NW_REG_INLINE void i2c_sar__i2c_sar__setf(uint16_t i2c_sar)
 {
-    nw_write32(I2C_SAR_ADDR, (uint32_t)i2c_sar << 0);
+    nw_write32(I2C_SAR_ADDR, ((uint32_t)i2c_sar << 0));
 }
 
 /* I2C_DATA_CMD: Data and command FIFO window */
@@ -392,7 +392,7 @@ __NW_REG_INLINE uint16_t i2c_ss_scl_hcnt__ss_scl_hcnt__getf(void)
 
 __NW_REG_INLINE void i2c_ss_scl_hcnt__ss_scl_hcnt__setf(uint16_t ss_scl_hcnt)
 {
-    nw_write32(I2C_SS_SCL_HCNT_ADDR, (uint32_t)ss_scl_hcnt << 0);
+    nw_write32(I2C_SS_SCL_HCNT_ADDR, ((uint32_t)ss_scl_hcnt << 0));
 }
 
 /* I2C_SS_SCL_LCNT: Standard-speed SCL low count */
@@ -434,7 +434,7 @@ __NW_REG_INLINE uint16_t i2c_ss_scl_lcnt__ss_scl_lcnt__getf(void)
 
 __NW_REG_INLINE void i2c_ss_scl_lcnt__ss_scl_lcnt__setf(uint16_t ss_scl_lcnt)
 {
-    nw_write32(I2C_SS_SCL_LCNT_ADDR, (uint32_t)ss_scl_lcnt << 0);
+    nw_write32(I2C_SS_SCL_LCNT_ADDR, ((uint32_t)ss_scl_lcnt << 0));
 }
 
 /* I2C_FS_SCL_HCNT: Fast-speed SCL high count */
@@ -476,7 +476,7 @@ __NW_REG_INLINE uint16_t i2c_fs_scl_hcnt__fs_scl_hcnt__getf(void)
 
 __NW_REG_INLINE void i2c_fs_scl_hcnt__fs_scl_hcnt__setf(uint16_t fs_scl_hcnt)
 {
-    nw_write32(I2C_FS_SCL_HCNT_ADDR, (uint32_t)fs_scl_hcnt << 0);
+    nw_write32(I2C_FS_SCL_HCNT_ADDR, ((uint32_t)fs_scl_hcnt << 0));
 }
 
 /* I2C_FS_SCL_LCNT: Fast-speed SCL low count */
@@ -518,7 +518,7 @@ __NW_REG_INLINE uint16_t i2c_fs_scl_lcnt__fs_scl_lcnt__getf(void)
 
 __NW_REG_INLINE void i2c_fs_scl_lcnt__fs_scl_lcnt__setf(uint16_t fs_scl_lcnt)
 {
-    nw_write32(I2C_FS_SCL_LCNT_ADDR, (uint32_t)fs_scl_lcnt << 0);
+    nw_write32(I2C_FS_SCL_LCNT_ADDR, ((uint32_t)fs_scl_lcnt << 0));
 }
 
 /* I2C_INTR_STAT: Masked interrupt status */
@@ -1097,7 +1097,7 @@ __NW_REG_INLINE uint8_t i2c_rx_tl__rx_tl__getf(void)
 
 __NW_REG_INLINE void i2c_rx_tl__rx_tl__setf(uint8_t rx_tl)
 {
-    nw_write32(I2C_RX_TL_ADDR, (uint32_t)rx_tl << 0);
+    nw_write32(I2C_RX_TL_ADDR, ((uint32_t)rx_tl << 0));
 }
 
 /* I2C_TX_TL: Transmit FIFO threshold */
@@ -1139,7 +1139,7 @@ __NW_REG_INLINE uint8_t i2c_tx_tl__tx_tl__getf(void)
 
 __NW_REG_INLINE void i2c_tx_tl__tx_tl__setf(uint8_t tx_tl)
 {
-    nw_write32(I2C_TX_TL_ADDR, (uint32_t)tx_tl << 0);
+    nw_write32(I2C_TX_TL_ADDR, ((uint32_t)tx_tl << 0));
 }
 
 /* I2C_CLR_INTR: Reading clears all interrupts */
@@ -1234,7 +1234,7 @@ __NW_REG_INLINE uint8_t i2c_enable__enable__getf(void)
 
 __NW_REG_INLINE void i2c_enable__enable__setf(uint8_t enable)
 {
-    nw_write32(I2C_ENABLE_ADDR, (uint32_t)enable << 0);
+    nw_write32(I2C_ENABLE_ADDR, ((uint32_t)enable << 0));
 }
 
 /* I2C_STATUS: Controller status */

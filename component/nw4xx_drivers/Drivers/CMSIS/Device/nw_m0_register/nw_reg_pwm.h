@@ -198,7 +198,7 @@ __NW_REG_INLINE uint8_t pwm_up__update__getf(uint32_t reg_idx)
 
 __NW_REG_INLINE void pwm_up__update__setf(uint32_t reg_idx, uint8_t update)
 {
-    nw_write32(PWM_UP_ADDR(reg_idx), (uint32_t)update << 0);
+    nw_write32(PWM_UP_ADDR(reg_idx), ((uint32_t)update << 0));
 }
 
 /* PWM_RST(reg_idx): Channel reset */
@@ -239,7 +239,7 @@ __NW_REG_INLINE uint8_t pwm_rst__reset__getf(uint32_t reg_idx)
 
 __NW_REG_INLINE void pwm_rst__reset__setf(uint32_t reg_idx, uint8_t reset)
 {
-    nw_write32(PWM_RST_ADDR(reg_idx), (uint32_t)reset << 0);
+    nw_write32(PWM_RST_ADDR(reg_idx), ((uint32_t)reset << 0));
 }
 
 /* PWM_PERIOD(reg_idx): Clock prescaler: each count lasts period + 1 PWM clocks */
@@ -281,7 +281,7 @@ __NW_REG_INLINE uint8_t pwm_period__period__getf(uint32_t reg_idx)
 
 __NW_REG_INLINE void pwm_period__period__setf(uint32_t reg_idx, uint8_t period)
 {
-    nw_write32(PWM_PERIOD_ADDR(reg_idx), (uint32_t)period << 0);
+    nw_write32(PWM_PERIOD_ADDR(reg_idx), ((uint32_t)period << 0));
 }
 
 /* PWM_OCPY(reg_idx): Cycle length and duty */
@@ -389,7 +389,7 @@ __NW_REG_INLINE uint8_t pwm_compen__pwmcompen__getf(uint32_t reg_idx)
 
 __NW_REG_INLINE void pwm_compen__pwmcompen__setf(uint32_t reg_idx, uint8_t pwmcompen)
 {
-    nw_write32(PWM_COMPEN_ADDR(reg_idx), (uint32_t)pwmcompen << 0);
+    nw_write32(PWM_COMPEN_ADDR(reg_idx), ((uint32_t)pwmcompen << 0));
 }
 
 /* PWM_COMPTIME(reg_idx): Complementary output dead time */
@@ -431,7 +431,7 @@ __NW_REG_INLINE uint8_t pwm_comptime__comptime__getf(uint32_t reg_idx)
 
 __NW_REG_INLINE void pwm_comptime__comptime__setf(uint32_t reg_idx, uint8_t comptime)
 {
-    nw_write32(PWM_COMPTIME_ADDR(reg_idx), (uint32_t)comptime << 0);
+    nw_write32(PWM_COMPTIME_ADDR(reg_idx), ((uint32_t)comptime << 0));
 }
 
 /* PWM_BREAK_CTL(reg_idx): Brake control (channel 0's register serves all channels): input k acts on channels 2k and 2k+1 */

@@ -54,7 +54,7 @@ __NW_REG_INLINE uint16_t pwm_timer_loadcount__timer_lc__getf(uint32_t reg_idx)
 
 __NW_REG_INLINE void pwm_timer_loadcount__timer_lc__setf(uint32_t reg_idx, uint16_t timer_lc)
 {
-    nw_write32(PWM_TIMER_LOADCOUNT_ADDR(reg_idx), (uint32_t)timer_lc << 0);
+    nw_write32(PWM_TIMER_LOADCOUNT_ADDR(reg_idx), ((uint32_t)timer_lc << 0));
 }
 
 /* PWM_TIMER_CURRENTVAL(reg_idx): Current value of PWM timer i */
@@ -247,7 +247,7 @@ __NW_REG_INLINE uint8_t pwm_timer_eoi__timer_eoi__getf(uint32_t reg_idx)
 
 __NW_REG_INLINE void pwm_timer_eoi__timer_eoi__setf(uint32_t reg_idx, uint8_t timer_eoi)
 {
-    nw_write32(PWM_TIMER_EOI_ADDR(reg_idx), (uint32_t)timer_eoi << 0);
+    nw_write32(PWM_TIMER_EOI_ADDR(reg_idx), ((uint32_t)timer_eoi << 0));
 }
 
 /* PWM_TIMER_INTSTAT(reg_idx): Interrupt status of PWM timer i */
@@ -342,7 +342,7 @@ __NW_REG_INLINE uint8_t pwm_timer_a_teoi__timers_eoi__getf(void)
 
 __NW_REG_INLINE void pwm_timer_a_teoi__timers_eoi__setf(uint8_t timers_eoi)
 {
-    nw_write32(PWM_TIMER_A_TEOI_ADDR, (uint32_t)timers_eoi << 0);
+    nw_write32(PWM_TIMER_A_TEOI_ADDR, ((uint32_t)timers_eoi << 0));
 }
 
 /* PWM_TIMER_A_TRIS: Raw interrupt status of all PWM timers */
@@ -411,7 +411,7 @@ __NW_REG_INLINE uint32_t pwm_timer_tcomp__timers_comp__getf(void)
 
 __NW_REG_INLINE void pwm_timer_tcomp__timers_comp__setf(uint32_t timers_comp)
 {
-    nw_write32(PWM_TIMER_TCOMP_ADDR, (uint32_t)timers_comp << 0);
+    nw_write32(PWM_TIMER_TCOMP_ADDR, ((uint32_t)timers_comp << 0));
 }
 
 /* PWM_TIMER_LOADCOUNT2(reg_idx): High count of PWM timer i */
@@ -453,7 +453,7 @@ __NW_REG_INLINE uint16_t pwm_timer_loadcount2__timer_lc2__getf(uint32_t reg_idx)
 
 __NW_REG_INLINE void pwm_timer_loadcount2__timer_lc2__setf(uint32_t reg_idx, uint16_t timer_lc2)
 {
-    nw_write32(PWM_TIMER_LOADCOUNT2_ADDR(reg_idx), (uint32_t)timer_lc2 << 0);
+    nw_write32(PWM_TIMER_LOADCOUNT2_ADDR(reg_idx), ((uint32_t)timer_lc2 << 0));
 }
 
 #ifdef __cplusplus

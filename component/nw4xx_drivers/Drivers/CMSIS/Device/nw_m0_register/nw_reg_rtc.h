@@ -945,7 +945,7 @@ __NW_REG_INLINE uint8_t rtc_wlr__wlr__getf(void)
 
 __NW_REG_INLINE void rtc_wlr__wlr__setf(uint8_t wlr)
 {
-    nw_write32(RTC_WLR_ADDR, (uint32_t)wlr << 0);
+    nw_write32(RTC_WLR_ADDR, ((uint32_t)wlr << 0));
 }
 
 /* RTC_RAW_LIMIT: Prescaler limit: low-frequency clock cycles per second */
@@ -987,7 +987,7 @@ __NW_REG_INLINE uint16_t rtc_raw_limit__raw_limit__getf(void)
 
 __NW_REG_INLINE void rtc_raw_limit__raw_limit__setf(uint16_t raw_limit)
 {
-    nw_write32(RTC_RAW_LIMIT_ADDR, (uint32_t)raw_limit << 0);
+    nw_write32(RTC_RAW_LIMIT_ADDR, ((uint32_t)raw_limit << 0));
 }
 
 /* RTC_SECOND_LIMIT: Seconds counter limit */
@@ -1029,7 +1029,7 @@ __NW_REG_INLINE uint8_t rtc_second_limit__second_limit__getf(void)
 
 __NW_REG_INLINE void rtc_second_limit__second_limit__setf(uint8_t second_limit)
 {
-    nw_write32(RTC_SECOND_LIMIT_ADDR, (uint32_t)second_limit << 0);
+    nw_write32(RTC_SECOND_LIMIT_ADDR, ((uint32_t)second_limit << 0));
 }
 
 /* RTC_MINUTE_LIMIT: Minutes counter limit */
@@ -1071,7 +1071,7 @@ __NW_REG_INLINE uint8_t rtc_minute_limit__minute_limit__getf(void)
 
 __NW_REG_INLINE void rtc_minute_limit__minute_limit__setf(uint8_t minute_limit)
 {
-    nw_write32(RTC_MINUTE_LIMIT_ADDR, (uint32_t)minute_limit << 0);
+    nw_write32(RTC_MINUTE_LIMIT_ADDR, ((uint32_t)minute_limit << 0));
 }
 
 /* RTC_HOUR_LIMIT: Hours counter limit */
@@ -1113,7 +1113,7 @@ __NW_REG_INLINE uint8_t rtc_hour_limit__hour_limit__getf(void)
 
 __NW_REG_INLINE void rtc_hour_limit__hour_limit__setf(uint8_t hour_limit)
 {
-    nw_write32(RTC_HOUR_LIMIT_ADDR, (uint32_t)hour_limit << 0);
+    nw_write32(RTC_HOUR_LIMIT_ADDR, ((uint32_t)hour_limit << 0));
 }
 
 /* RTC_ISR_RAW: Raw event status, bits laid out as in RTC_ISR_EOI (6 T3, 5 T1, 4 T2, 3 second, 2 minute, 1 hour, 0 day) */
@@ -1352,7 +1352,7 @@ __NW_REG_INLINE uint32_t rtc_pwrkey_ctrl0__powkey_edge__getf(void)
 
 __NW_REG_INLINE void rtc_pwrkey_ctrl0__powkey_edge__setf(uint32_t powkey_edge)
 {
-    nw_write32(RTC_PWRKEY_CTRL0_ADDR, (uint32_t)powkey_edge << 0);
+    nw_write32(RTC_PWRKEY_CTRL0_ADDR, ((uint32_t)powkey_edge << 0));
 }
 
 /* RTC_PWRKEY_CTRL1: Power-key detection enable of pins 0 to 31, one bit per pin */
@@ -1394,7 +1394,7 @@ __NW_REG_INLINE uint32_t rtc_pwrkey_ctrl1__powkey_en__getf(void)
 
 __NW_REG_INLINE void rtc_pwrkey_ctrl1__powkey_en__setf(uint32_t powkey_en)
 {
-    nw_write32(RTC_PWRKEY_CTRL1_ADDR, (uint32_t)powkey_en << 0);
+    nw_write32(RTC_PWRKEY_CTRL1_ADDR, ((uint32_t)powkey_en << 0));
 }
 
 /* RTC_PWRKEY_CTRL2: Power-key interrupt control and status */
@@ -1521,7 +1521,7 @@ __NW_REG_INLINE uint32_t rtc_pwrkey_soft_ctrl0__aogpio_soft_out_en__getf(void)
 
 __NW_REG_INLINE void rtc_pwrkey_soft_ctrl0__aogpio_soft_out_en__setf(uint32_t aogpio_soft_out_en)
 {
-    nw_write32(RTC_PWRKEY_SOFT_CTRL0_ADDR, (uint32_t)aogpio_soft_out_en << 0);
+    nw_write32(RTC_PWRKEY_SOFT_CTRL0_ADDR, ((uint32_t)aogpio_soft_out_en << 0));
 }
 
 /* RTC_PWRKEY_SOFT_CTRL1: Always-on software output level of pins 0 to 31, one bit per pin */
@@ -1563,7 +1563,7 @@ __NW_REG_INLINE uint32_t rtc_pwrkey_soft_ctrl1__aogpio_soft_out_value__getf(void
 
 __NW_REG_INLINE void rtc_pwrkey_soft_ctrl1__aogpio_soft_out_value__setf(uint32_t aogpio_soft_out_value)
 {
-    nw_write32(RTC_PWRKEY_SOFT_CTRL1_ADDR, (uint32_t)aogpio_soft_out_value << 0);
+    nw_write32(RTC_PWRKEY_SOFT_CTRL1_ADDR, ((uint32_t)aogpio_soft_out_value << 0));
 }
 
 /* RTC_RCCAL_EN: RC 32 kHz hardware calibrator enable */
@@ -1604,7 +1604,7 @@ __NW_REG_INLINE uint8_t rtc_rccal_en__enable__getf(void)
 
 __NW_REG_INLINE void rtc_rccal_en__enable__setf(uint8_t enable)
 {
-    nw_write32(RTC_RCCAL_EN_ADDR, (uint32_t)enable << 0);
+    nw_write32(RTC_RCCAL_EN_ADDR, ((uint32_t)enable << 0));
 }
 
 /* RTC_RCCAL_LFCFG: RC calibration window */
@@ -1712,7 +1712,7 @@ __NW_REG_INLINE uint32_t rtc_rccal_hfcfg__hfcnt_load__getf(void)
 
 __NW_REG_INLINE void rtc_rccal_hfcfg__hfcnt_load__setf(uint32_t hfcnt_load)
 {
-    nw_write32(RTC_RCCAL_HFCFG_ADDR, (uint32_t)hfcnt_load << 0);
+    nw_write32(RTC_RCCAL_HFCFG_ADDR, ((uint32_t)hfcnt_load << 0));
 }
 
 /* RTC_RCCAL_LIM1: RC calibration first limit */
@@ -1754,7 +1754,7 @@ __NW_REG_INLINE uint16_t rtc_rccal_lim1__lim1__getf(void)
 
 __NW_REG_INLINE void rtc_rccal_lim1__lim1__setf(uint16_t lim1)
 {
-    nw_write32(RTC_RCCAL_LIM1_ADDR, (uint32_t)lim1 << 0);
+    nw_write32(RTC_RCCAL_LIM1_ADDR, ((uint32_t)lim1 << 0));
 }
 
 /* RTC_RCCAL_LIM2: RC calibration second limit */
@@ -1796,7 +1796,7 @@ __NW_REG_INLINE uint32_t rtc_rccal_lim2__lim2__getf(void)
 
 __NW_REG_INLINE void rtc_rccal_lim2__lim2__setf(uint32_t lim2)
 {
-    nw_write32(RTC_RCCAL_LIM2_ADDR, (uint32_t)lim2 << 0);
+    nw_write32(RTC_RCCAL_LIM2_ADDR, ((uint32_t)lim2 << 0));
 }
 
 /* RTC_RCCAL_ADJ_CFG: RC oscillator adjustment configuration */
@@ -2069,7 +2069,7 @@ __NW_REG_INLINE uint16_t rtc_rccal_adj_val__rc_adj__getf(void)
 
 __NW_REG_INLINE void rtc_rccal_adj_val__rc_adj__setf(uint16_t rc_adj)
 {
-    nw_write32(RTC_RCCAL_ADJ_VAL_ADDR, (uint32_t)rc_adj << 0);
+    nw_write32(RTC_RCCAL_ADJ_VAL_ADDR, ((uint32_t)rc_adj << 0));
 }
 
 /* RTC_RCCAL_INTEN: RC calibration interrupt enables */

@@ -282,7 +282,7 @@ __NW_REG_INLINE uint8_t spi_en__ssi_sen__getf(uint32_t reg_idx)
 
 __NW_REG_INLINE void spi_en__ssi_sen__setf(uint32_t reg_idx, uint8_t ssi_sen)
 {
-    nw_write32(SPI_EN_ADDR(reg_idx), (uint32_t)ssi_sen << 0);
+    nw_write32(SPI_EN_ADDR(reg_idx), ((uint32_t)ssi_sen << 0));
 }
 
 /* SPI_SE(reg_idx): Slave select */
@@ -389,7 +389,7 @@ __NW_REG_INLINE uint16_t spi_baud__ssi_sckdv__getf(uint32_t reg_idx)
 
 __NW_REG_INLINE void spi_baud__ssi_sckdv__setf(uint32_t reg_idx, uint16_t ssi_sckdv)
 {
-    nw_write32(SPI_BAUD_ADDR(reg_idx), (uint32_t)ssi_sckdv << 0);
+    nw_write32(SPI_BAUD_ADDR(reg_idx), ((uint32_t)ssi_sckdv << 0));
 }
 
 /* SPI_TXFTL(reg_idx): Transmit FIFO threshold */
@@ -431,7 +431,7 @@ __NW_REG_INLINE uint8_t spi_txftl__ssi_tft__getf(uint32_t reg_idx)
 
 __NW_REG_INLINE void spi_txftl__ssi_tft__setf(uint32_t reg_idx, uint8_t ssi_tft)
 {
-    nw_write32(SPI_TXFTL_ADDR(reg_idx), (uint32_t)ssi_tft << 0);
+    nw_write32(SPI_TXFTL_ADDR(reg_idx), ((uint32_t)ssi_tft << 0));
 }
 
 /* SPI_RXFTL(reg_idx): Receive FIFO threshold */
@@ -473,7 +473,7 @@ __NW_REG_INLINE uint8_t spi_rxftl__ssi_rft__getf(uint32_t reg_idx)
 
 __NW_REG_INLINE void spi_rxftl__ssi_rft__setf(uint32_t reg_idx, uint8_t ssi_rft)
 {
-    nw_write32(SPI_RXFTL_ADDR(reg_idx), (uint32_t)ssi_rft << 0);
+    nw_write32(SPI_RXFTL_ADDR(reg_idx), ((uint32_t)ssi_rft << 0));
 }
 
 /* SPI_STS(reg_idx): Status */
@@ -837,7 +837,7 @@ __NW_REG_INLINE uint16_t spi_data__ssi_dr__getf(uint32_t reg_idx)
 
 __NW_REG_INLINE void spi_data__ssi_dr__setf(uint32_t reg_idx, uint16_t ssi_dr)
 {
-    nw_write32(SPI_DATA_ADDR(reg_idx), (uint32_t)ssi_dr << 0);
+    nw_write32(SPI_DATA_ADDR(reg_idx), ((uint32_t)ssi_dr << 0));
 }
 
 #ifdef __cplusplus

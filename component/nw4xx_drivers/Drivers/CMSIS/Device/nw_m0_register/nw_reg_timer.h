@@ -53,7 +53,7 @@ __NW_REG_INLINE uint32_t timer_tlc__tlc__getf(uint32_t reg_idx)
 
 __NW_REG_INLINE void timer_tlc__tlc__setf(uint32_t reg_idx, uint32_t tlc)
 {
-    nw_write32(TIMER_TLC_ADDR(reg_idx), (uint32_t)tlc << 0);
+    nw_write32(TIMER_TLC_ADDR(reg_idx), ((uint32_t)tlc << 0));
 }
 
 /* TIMER_TCV(reg_idx): Current count value */

@@ -62,7 +62,7 @@ __NW_REG_INLINE void uart_thr_pack(uint32_t reg_idx, uint8_t thr)
 
 __NW_REG_INLINE void uart_thr__thr__setf(uint32_t reg_idx, uint8_t thr)
 {
-    nw_write32(UART_THR_ADDR(reg_idx), (uint32_t)thr << 0);
+    nw_write32(UART_THR_ADDR(reg_idx), ((uint32_t)thr << 0));
 }
 
 /* UART_DLL(reg_idx): Divisor latch low byte (divisor latch access on) */
@@ -104,7 +104,7 @@ __NW_REG_INLINE uint8_t uart_dll__dll__getf(uint32_t reg_idx)
 
 __NW_REG_INLINE void uart_dll__dll__setf(uint32_t reg_idx, uint8_t dll)
 {
-    nw_write32(UART_DLL_ADDR(reg_idx), (uint32_t)dll << 0);
+    nw_write32(UART_DLL_ADDR(reg_idx), ((uint32_t)dll << 0));
 }
 
 /* UART_IER(reg_idx): Interrupt enables (divisor latch access off) */
@@ -271,7 +271,7 @@ __NW_REG_INLINE uint8_t uart_dlh__dlh__getf(uint32_t reg_idx)
 
 __NW_REG_INLINE void uart_dlh__dlh__setf(uint32_t reg_idx, uint8_t dlh)
 {
-    nw_write32(UART_DLH_ADDR(reg_idx), (uint32_t)dlh << 0);
+    nw_write32(UART_DLH_ADDR(reg_idx), ((uint32_t)dlh << 0));
 }
 
 /* UART_IIR(reg_idx): Interrupt identification (read) */

@@ -138,7 +138,7 @@ __NW_REG_INLINE uint8_t wdt_torr__wdt_top__getf(void)
 
 __NW_REG_INLINE void wdt_torr__wdt_top__setf(uint8_t wdt_top)
 {
-    nw_write32(WDT_TORR_ADDR, (uint32_t)wdt_top << 0);
+    nw_write32(WDT_TORR_ADDR, ((uint32_t)wdt_top << 0));
 }
 
 /* WDT_CCVR: Current counter value */
@@ -189,7 +189,7 @@ __NW_REG_INLINE void wdt_crr_pack(uint8_t crr)
 
 __NW_REG_INLINE void wdt_crr__crr__setf(uint8_t crr)
 {
-    nw_write32(WDT_CRR_ADDR, (uint32_t)crr << 0);
+    nw_write32(WDT_CRR_ADDR, ((uint32_t)crr << 0));
 }
 
 /* WDT_STAT: Interrupt status */

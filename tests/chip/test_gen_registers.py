@@ -42,7 +42,7 @@ class GeneratedFiles(unittest.TestCase):
         self.assertIn("register_table.cpp", result.stderr)
 
 
-def tiny_svd(fields_a, fields_b):
+def tiny_svd(fields_a, fields_b, write_enable_setters=()):
     def fields(spec):
         return "".join("<field><name>%s</name><bitOffset>%d</bitOffset><bitWidth>%d</bitWidth></field>"
                        % f for f in spec)
@@ -51,7 +51,10 @@ def tiny_svd(fields_a, fields_b):
             "</addressBlock><registers>"
             "<register><name>BLK_A</name><addressOffset>0x0</addressOffset><fields>%s</fields></register>"
             "<register><name>BLK_B</name><addressOffset>0x4</addressOffset><fields>%s</fields></register>"
-            "</registers></peripheral></peripherals></device>" % (fields(fields_a), fields(fields_b)))
+            "</registers></peripheral></peripherals>"
+            "<vendorExtensions><writeEnableSetters>%s</writeEnableSetters></vendorExtensions>"
+            "</device>" % (fields(fields_a), fields(fields_b),
+                           "".join("<register>%s</register>" % r for r in write_enable_setters)))
 
 
 class FieldMacros(unittest.TestCase):
@@ -71,6 +74,17 @@ class FieldMacros(unittest.TestCase):
         self.assertIn("#define BLK_B_EN_BIT ((uint32_t)0x00000008U)", header)
         self.assertNotIn("#define EN_BIT", header)
         self.assertEqual(header.count("#define MODE_MASK ((uint32_t)0x00000030U)"), 2)
+
+    def test_write_enable_setters_carry_the_field_enables(self):
+        blocks = self.load(tiny_svd([("clk_en", 4, 1)], [("div", 0, 4), ("en", 4, 1)],
+                                    write_enable_setters=("BLK_A", "BLK_B")))
+        header = gen_registers.emit_block_header(blocks["BLK"],
+                                                 gen_registers.qualify_colliding_fields(blocks))
+        # Only field: a plain store, still with its enable bit.
+        self.assertIn("nw_write32(BLK_A_ADDR, ((uint32_t)clk_en << 4) | 0x00100000U);", header)
+        # Read-modify-write setter: the field's enables, not the whole upper half.
+        self.assertIn("local_val |= 0x000F0000U; /* write enable of the field */", header)
+        self.assertEqual(blocks["BLK"].registers[1].write_enable, "UpperHalf")
 
     def test_overlapping_fields_are_rejected(self):
         with self.assertRaises(gen_registers.SvdError):

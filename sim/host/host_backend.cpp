@@ -76,16 +76,26 @@ void nw_host_set_primask(std::uint32_t primask) {
     current_chip().core().primask = (primask & 1u) != 0;
 }
 
-// Sleeps until the next thing that can happen on the chip: virtual time moves to the next
-// scheduled event. With nothing scheduled the core would never wake.
+// Sleeps until an interrupt is pending that wakes the core (taken or not, as PRIMASK decides):
+// virtual time moves from event to event until one is. Without an interrupt controller on the
+// chip, the next event wakes the core. With nothing scheduled the core would never wake.
 void nw_host_wfi(void) {
     nwsim::Chip &chip = current_chip();
     ++chip.core().sleeps;
-    const nwsim::Cycles next = chip.clock().next_event_time();
-    if (next == nwsim::kNever) {
-        throw nwsim::host::SleepForever("WFI with no event that could wake the core");
+    const auto &pending = chip.core().wake_up_pending;
+    for (;;) {
+        if (pending && pending()) {
+            return;
+        }
+        const nwsim::Cycles next = chip.clock().next_event_time();
+        if (next == nwsim::kNever) {
+            throw nwsim::host::SleepForever("WFI with no event that could wake the core");
+        }
+        chip.clock().advance_to(next);
+        if (!pending) {
+            return;
+        }
     }
-    chip.clock().advance_to(next);
 }
 
 void nw_host_wfe(void) {

@@ -219,6 +219,7 @@ SystemControl &install_system_control(Chip &chip) {
     chip.on_irq_line_change(
         [&exceptions](unsigned irq, bool asserted) { exceptions.set_irq_line(irq, asserted); });
     scs.set_line_source([&chip] { return chip.irq_lines(); });
+    chip.core().wake_up_pending = [&exceptions] { return exceptions.wake_up_pending(); };
     return scs;
 }
 

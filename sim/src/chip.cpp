@@ -60,7 +60,8 @@ void Chip::reset() {
     for (auto &[name, model] : models_) {
         model->reset();
     }
-    core_ = CoreState{};
+    core_.primask = false;
+    core_.sleeps = 0;
 }
 
 }  // namespace nwsim

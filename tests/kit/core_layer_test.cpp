@@ -75,17 +75,35 @@ TEST_F(CoreLayer, GlobalIntRestoreLeavesAnOuterMaskInPlace) {
     EXPECT_EQ(__get_PRIMASK(), 0u);
 }
 
-TEST_F(CoreLayer, NopAndWfiMoveVirtualTime) {
+TEST_F(CoreLayer, NopCostsOneCycle) {
     const nwsim::Cycles start = chip.clock().now();
     __NOP();
-    EXPECT_EQ(chip.clock().now(), start + 1);
+    __NOP();
+    EXPECT_EQ(chip.clock().now(), start + 2);
+}
 
-    bool woke = false;
-    chip.clock().schedule_in(1000, [&] { woke = true; });
+TEST_F(CoreLayer, WfiSleepsUntilAnEnabledInterruptIsPendingEvenWithInterruptsMasked) {
+    NVIC_EnableIRQ(TIMER1_IRQn);
+    __disable_irq();
+    int events = 0;
+    chip.clock().schedule_in(100, [&] { ++events; });  // wakes nothing
+    chip.clock().schedule_in(300, [&] {
+        ++events;
+        chip.set_irq_line(TIMER1_IRQn, true);
+    });
+    chip.clock().schedule_in(900, [&] { ++events; });
+    const nwsim::Cycles start = chip.clock().now();
     __WFI();
-    EXPECT_TRUE(woke);
-    EXPECT_EQ(chip.clock().now(), start + 1 + 1000);
-    EXPECT_THROW(__WFI(), nwsim::host::SleepForever);
+    EXPECT_EQ(events, 2);
+    EXPECT_EQ(chip.clock().now(), start + 300);
+    EXPECT_EQ(NVIC_GetPendingIRQ(TIMER1_IRQn), 1u);
+
+    __WFI();                                         // still pending: returns at once
+    EXPECT_EQ(chip.clock().now(), start + 300 + 2);  // the register read above
+
+    NVIC_DisableIRQ(TIMER1_IRQn);
+    EXPECT_THROW(__WFI(), nwsim::host::SleepForever);  // the event at 900 wakes nothing
+    EXPECT_EQ(events, 3);
 }
 
 TEST_F(CoreLayer, BitMacrosActOnRegisters) {

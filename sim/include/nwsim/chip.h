@@ -30,6 +30,9 @@ inline constexpr std::uint32_t kScsSize = 0x1000;
 struct CoreState {
     bool primask = false;      // interrupts masked
     std::uint64_t sleeps = 0;  // WFI/WFE executed
+    // Whether an interrupt is pending that would wake a sleeping core (PRIMASK not counted); set
+    // by the interrupt controller when one is installed.
+    std::function<bool()> wake_up_pending;
 };
 
 class Chip {

@@ -52,8 +52,7 @@ TEST_F(GpioDriver, ToggleReadsToChooseTheNewLevel) {
 }
 
 TEST_F(GpioDriver, ReadPinTestsItsBitOfTheInputRegister) {
-    auto &gpio = static_cast<nwtest::ScriptedBlock &>(
-        chip.install("GPIO", std::make_unique<nwtest::ScriptedBlock>()));
+    auto &gpio = script_block("GPIO");
     gpio.script(0x44, {0x00000002, 0xFFFFFFFD});
     EXPECT_EQ(nw_gpio_read_pin(33), 1u);
     EXPECT_EQ(nw_gpio_read_pin(33), 0u);
@@ -139,8 +138,7 @@ TEST_F(GpioDriver, InitRunsTheFiveStepsInOrder) {
 }
 
 TEST_F(GpioDriver, HandlerClearsBothStatusRegistersOnceAndReportsOneMask) {
-    auto &gpio = static_cast<nwtest::ScriptedBlock &>(
-        chip.install("GPIO", std::make_unique<nwtest::ScriptedBlock>()));
+    auto &gpio = script_block("GPIO");
     gpio.script(0x220, {0x00080001});
     gpio.script(0x224, {0x00000004});
     g_callback_calls = 0;

@@ -8,19 +8,17 @@
 #include "nw_drv_systick.h"
 #include "scripted_block.h"
 #include "trace_expect.h"
+#include "use_hfclk.h"
 
 namespace {
 
 using nwtest::R;
 using nwtest::TraceIs;
+using nwtest::use_hfclk;
 using nwtest::W;
 
 class SysTickDelay : public nwtest::ChipFixture {
   protected:
-    void use_hfclk(std::uint32_t hz) {
-        CLOCK_InitCfg_t cfg = {CLOCK_HFCLK_SRC_XTAL, hz, CLOCK_LFCLK_SRC_RC, CLOCK_LFCLK_IN_32K, 0};
-        nw_clock_init_cfg(&cfg);
-    }
     SysTickDelay() { use_hfclk(CLOCK_HFCLK_IN_32M); }
 };
 
@@ -93,8 +91,7 @@ TEST_F(SysTickDelay, MillisecondsAreThousandMicrosecondWaits) {
 }
 
 TEST_F(SysTickDelay, WaitEndsWhenSomethingElseStopsTheCounter) {
-    auto &scs = static_cast<nwtest::ScriptedBlock &>(
-        chip.install("SCS", std::make_unique<nwtest::ScriptedBlock>()));
+    auto &scs = script_block("SCS");
     scs.script(0x010, {5, 5, 4});
     delay_us(100);
     EXPECT_TRUE(TraceIs(chip, {{W, "SYST_CSR", 0},

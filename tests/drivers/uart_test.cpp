@@ -10,11 +10,13 @@
 #include "nw_drv_uart.h"
 #include "scripted_block.h"
 #include "trace_expect.h"
+#include "use_hfclk.h"
 
 namespace {
 
 using nwtest::R;
 using nwtest::TraceIs;
+using nwtest::use_hfclk;
 using nwtest::W;
 
 constexpr std::uint32_t kM0FclkCtl = 0x40000020;
@@ -22,11 +24,6 @@ constexpr std::uint32_t kM0FclkCtl = 0x40000020;
 UART_InitCfg_t line_8n1(std::uint32_t baud) {
     return UART_InitCfg_t{baud, UART_DATA_8_BITS, UART_STOP_1_BITS, UART_PARITY_DISABLE,
                           UART_HWFC_DISABLE};
-}
-
-void use_hfclk(std::uint32_t hz) {
-    CLOCK_InitCfg_t cfg = {CLOCK_HFCLK_SRC_XTAL, hz, CLOCK_LFCLK_SRC_RC, CLOCK_LFCLK_IN_32K, 0};
-    nw_clock_init_cfg(&cfg);
 }
 
 std::vector<std::string> g_received;
@@ -46,10 +43,6 @@ class UartDriver : public nwtest::ChipFixture {
         for (ring_buffer_t &ring : uart_rxbuffer) {
             ring = ring_buffer_t{};
         }
-    }
-    nwtest::ScriptedBlock &script_uart(const char *instance) {
-        return static_cast<nwtest::ScriptedBlock &>(
-            chip.install(instance, std::make_unique<nwtest::ScriptedBlock>()));
     }
 };
 
@@ -152,7 +145,7 @@ TEST_F(UartDriver, Uart1ClearsItsClockOffProtectOnly) {
 }
 
 TEST_F(UartDriver, InitWaitsWhileTheUartIsBusy) {
-    auto &uart = script_uart("UART0");
+    auto &uart = script_block("UART0");
     uart.script(0x7C, {1, 1, 0});
     UART_InitCfg_t cfg = line_8n1(UART_BAUDRATE_115200);
     nw_uart_init(UART0_IDX, &cfg);
@@ -164,7 +157,7 @@ TEST_F(UartDriver, InitWaitsWhileTheUartIsBusy) {
 }
 
 TEST_F(UartDriver, SendWaitsForTheTransmitHoldingRegister) {
-    auto &uart = script_uart("UART1");
+    auto &uart = script_block("UART1");
     uart.script(0x14, {0x00, 0x00, 0x20});
     uint8_t text[] = {'o', 'k'};
     nw_uart_send_data(UART1_IDX, text, 2);
@@ -190,7 +183,7 @@ TEST_F(UartDriver, ReceiveInterruptEnableIsAReadModifyWrite) {
 }
 
 TEST_F(UartDriver, CharacterTimeoutDrainsTheFifoIntoOneCallbackPerByte) {
-    auto &uart = script_uart("UART0");
+    auto &uart = script_block("UART0");
     uart.script(0x08, {0xC});
     uart.script(0x14, {0x61, 0x61, 0x61, 0x61, 0x60});
     uart.script(0x00, {'a', 'b', 'c'});
@@ -209,7 +202,7 @@ TEST_F(UartDriver, CharacterTimeoutDrainsTheFifoIntoOneCallbackPerByte) {
 }
 
 TEST_F(UartDriver, ReceivedDataWithoutCallbackIsReadAndDropped) {
-    auto &uart = script_uart("UART1");
+    auto &uart = script_block("UART1");
     uart.script(0x08, {0x4});
     uart.script(0x14, {0x01, 0x01, 0x00});
     uart.script(0x00, {'x'});
@@ -219,7 +212,7 @@ TEST_F(UartDriver, ReceivedDataWithoutCallbackIsReadAndDropped) {
 }
 
 TEST_F(UartDriver, LineStatusAndBusyDetect) {
-    auto &uart = script_uart("UART2");
+    auto &uart = script_block("UART2");
     uart.script(0x08, {0x6, 0x7, 0x1});
     testing::internal::CaptureStdout();
     UART2_Handler();
@@ -265,7 +258,7 @@ TEST_F(UartDriver, ReceiveDataWaitsWhileTheFifoStillHoldsBytes) {
     for (char c : std::string("vwxyz")) {
         ring_buffer_queue(&ring, static_cast<uint8_t>(c));
     }
-    auto &uart = script_uart("UART2");
+    auto &uart = script_block("UART2");
     uart.script(0x14, {0x01, 0x00});
     uint8_t frame[5];
     EXPECT_EQ(nw_uart_receive_data(UART2_IDX, frame), 0u);

@@ -11,11 +11,13 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
 
 #include "nwsim/chip.h"
 #include "nwsim/host.h"
 #include "nwsim/trace.h"
+#include "scripted_block.h"
 
 namespace nwtest {
 
@@ -40,6 +42,11 @@ class ChipFixture : public ::testing::Test {
     ChipFixture();
     nwsim::Chip chip;
     void clear_trace() { chip.bus().trace().clear(); }
+    // Replaces a block ("UART0", "GPIO", "SCS", ...) with a scripted one and returns it.
+    ScriptedBlock &script_block(const char *instance) {
+        return static_cast<ScriptedBlock &>(
+            chip.install(instance, std::make_unique<ScriptedBlock>()));
+    }
     std::uint32_t peek(std::uint32_t address);              // read without tracing or time
     void poke(std::uint32_t address, std::uint32_t value);  // write without tracing or time
 

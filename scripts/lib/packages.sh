@@ -4,7 +4,7 @@
 # Everything a build and the full test suite use.
 NW_PACKAGES=(
     cmake ninja-build g++ python3 libgtest-dev
-    gcc-arm-none-eabi libnewlib-arm-none-eabi binutils-arm-none-eabi
+    gcc-arm-none-eabi libnewlib-arm-none-eabi libstdc++-arm-none-eabi-newlib binutils-arm-none-eabi
     # image tools: objcopy as a test peer, the Windows cross build, the fuzz targets
     binutils g++-mingw-w64-x86-64 clang libclang-rt-dev
     # virtual chip: Unicorn, the reference core of the lockstep test

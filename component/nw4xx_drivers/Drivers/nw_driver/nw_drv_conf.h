@@ -68,8 +68,10 @@
 #endif
 
 /* Driver headers. */
+#include "nw_drv_adc.h"
 #include "nw_drv_clock.h"
 #include "nw_drv_gpio.h"
+#include "nw_drv_pwm.h"
 #include "nw_drv_systick.h"
 #include "nw_drv_uart.h"
 #include "ringbuffer.h"

@@ -37,8 +37,8 @@ if(NW_WITH_FIRMWARE)
     find_program(NW_ARM_GCC arm-none-eabi-gcc)
     if(NOT NW_ARM_GCC)
         message(FATAL_ERROR "arm-none-eabi-gcc not found: install gcc-arm-none-eabi "
-                            "libnewlib-arm-none-eabi binutils-arm-none-eabi, or configure with "
-                            "-DNW_WITH_FIRMWARE=OFF")
+                            "binutils-arm-none-eabi libnewlib-arm-none-eabi "
+                            "libstdc++-arm-none-eabi-newlib, or configure with -DNW_WITH_FIRMWARE=OFF")
     endif()
     include(ExternalProject)
     set(NW_FIRMWARE_BINARY_DIR ${CMAKE_BINARY_DIR}/firmware)

@@ -1,15 +1,22 @@
 # Debian packages the kit needs, and the check that installs the missing ones.
 # Sourced by the scripts in scripts/; not run on its own.
 
-# Everything a build and the full test suite use.
+# Everything a build and the full test suite use, by what opens it. Essential packages (bash,
+# coreutils, diffutils, findutils, grep, sed) are not listed.
 NW_PACKAGES=(
-    cmake ninja-build g++ python3 libgtest-dev
-    gcc-arm-none-eabi libnewlib-arm-none-eabi libstdc++-arm-none-eabi-newlib binutils-arm-none-eabi
-    # image tools: objcopy as a test peer, the Windows cross build, the fuzz targets
+    # host tree: configure and build, the generator and the checks in Python, GoogleTest
+    cmake ninja-build gcc g++ python3 libgtest-dev
+    # firmware tree: Arm compiler and binutils (as, ld, objcopy, nm, objdump, readelf, size),
+    # the nano C library and nosys, the C++ headers and libstdc++_nano for newlib
+    gcc-arm-none-eabi binutils-arm-none-eabi libnewlib-arm-none-eabi libstdc++-arm-none-eabi-newlib
+    # image tools: objcopy as a test peer, the Windows cross build, the fuzz targets (libFuzzer)
     binutils g++-mingw-w64-x86-64 clang libclang-rt-dev
     # virtual chip: Unicorn, the reference core of the lockstep test
     libunicorn-dev
+    # awk of the end-to-end and firmware checks
+    mawk
 )
+# bench/nwsim_speed.sh installs qemu-system-arm itself when it is run.
 
 nw_missing_packages() {
     local pkg

@@ -1,7 +1,19 @@
+# The whole-archive link feature for the bare-metal GNU linker (CMake defines it for hosted
+# platforms only).
+if(NOT CMAKE_LINK_LIBRARY_USING_WHOLE_ARCHIVE_SUPPORTED)
+    set(CMAKE_LINK_LIBRARY_USING_WHOLE_ARCHIVE
+        "LINKER:--push-state,--whole-archive" "<LINK_ITEM>" "LINKER:--pop-state")
+    set(CMAKE_LINK_LIBRARY_USING_WHOLE_ARCHIVE_SUPPORTED TRUE)
+endif()
+
 # nw_firmware_image(<name> SOURCES <file>... [LIBRARIES <target>...] [LINKER_SCRIPT <file>])
 #
 # Firmware tree: links an nw40xx application image from its sources, the start-up object, the
-# system objects and the GNU runtime, plus the kit libraries it names (nw_drv_uart, ...). Builds
+# system objects and the GNU runtime, plus the kit libraries it names (nw_drv_uart, ...). Every
+# kit library of the link (named, or used by a named library) goes in whole: its interrupt handler
+# takes its vector slot even when the application calls nothing else of that object (a SysTick
+# callback without any delay call, a UART receive interrupt without other UART calls), and
+# --gc-sections still drops what no vector or call reaches. Builds
 # <name>.elf, <name>.bin (raw image for norvelle_xip_tool, linked at 0x11001000) and <name>.map
 # in the current binary directory, and prints arm-none-eabi-size of the image after the link.
 # The linker script defaults to the kit's execute-in-place layout.
@@ -22,6 +34,10 @@ function(nw_firmware_image name)
     # Object libraries linked directly bring their objects into the image.
     target_link_libraries(${name} PRIVATE startup_norv system_norv system_it_norv nw_gnu_runtime
                                           ${ARG_LIBRARIES})
+    # nw_kit_library() lists the kit libraries on nw_kit_headers; read when the build is generated,
+    # so libraries declared after this image count too.
+    set_property(TARGET ${name} PROPERTY LINK_LIBRARY_OVERRIDE
+        "WHOLE_ARCHIVE,$<JOIN:$<TARGET_PROPERTY:nw_kit_headers,NW_KIT_LIBRARIES>,$<COMMA>>")
     target_link_options(${name} PRIVATE -T${ARG_LINKER_SCRIPT} -Wl,-Map=${map})
     nw_project_warnings(${name})
     add_custom_command(TARGET ${name} POST_BUILD

@@ -12,7 +12,8 @@
 
 namespace nwsim::cli {
 
-// Reads a whole file; nullopt (and `error`) when it cannot be read.
+// Reads a whole image file; nullopt and a one-line `error` when it cannot be read or is no image
+// file (a directory, FIFO or device, an empty file, one larger than 64 MiB).
 std::optional<std::vector<std::uint8_t>> read_file(const std::string &path, std::string &error);
 
 // `nwsim info`: describes any file; returns 0 for a recognised image, 2 otherwise.

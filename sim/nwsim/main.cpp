@@ -1,19 +1,23 @@
-// nwsim: runs and describes firmware images of the nw40xx kit on the virtual chip.
+// nwsim: runs and describes firmware images of the nw40xx kit on the virtual chip. Every failure
+// to start ends with one line on standard error and status 2.
 #include <cstdio>
+#include <exception>
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "commands.h"
 #include "options.h"
 
-int main(int argc, char **argv) {
+namespace {
+
+int nwsim_main(const std::vector<std::string> &args) {
     using namespace nwsim::cli;
     std::string error;
-    const std::vector<std::string> args(argv + 1, argv + argc);
     const auto options = parse_options(args, error);
     if (!options) {
-        std::fprintf(stderr, "nwsim: %s\n%s", error.c_str(), usage());
+        std::fprintf(stderr, "nwsim: %s (nwsim --help shows the usage)\n", error.c_str());
         return kExitBadInput;
     }
     switch (options->command) {
@@ -32,4 +36,17 @@ int main(int argc, char **argv) {
             return run(*options);
     }
     return kExitBadInput;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    try {
+        return nwsim_main(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::bad_alloc &) {
+        std::fputs("nwsim: out of memory\n", stderr);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "nwsim: %s\n", e.what());
+    }
+    return nwsim::cli::kExitBadInput;
 }

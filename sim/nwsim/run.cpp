@@ -12,21 +12,6 @@
 
 namespace nwsim::cli {
 
-std::optional<std::vector<std::uint8_t>> read_file(const std::string &path, std::string &error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot open '" + path + "'";
-        return std::nullopt;
-    }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        error = "cannot read '" + path + "'";
-        return std::nullopt;
-    }
-    return bytes;
-}
-
 namespace {
 
 void print_stats(Machine &machine, const Options &options, double host_seconds) {
@@ -40,6 +25,16 @@ void print_stats(Machine &machine, const Options &options, double host_seconds) 
                  "speed: %.1f million instructions per second\n",
                  static_cast<unsigned long long>(cpu.instructions()),
                  static_cast<unsigned long long>(cpu.cycles()), virtual_ms, host_seconds, mips);
+}
+
+// Cycles of `ms` milliseconds at `hfclk` Hz; a limit beyond what the cycle count holds is none.
+Cycles cycles_in(std::uint64_t ms, std::uint64_t hfclk) {
+    const std::uint64_t per_ms = hfclk / 1000;
+    const std::uint64_t rest = hfclk % 1000;
+    if (per_ms != 0 && ms > (kNever - 1) / (per_ms + 1)) {
+        return kNever;
+    }
+    return ms * per_ms + ms * rest / 1000;
 }
 
 }  // namespace
@@ -98,9 +93,7 @@ int run(const Options &options) {
         machine->cpu().set_trace(&trace);
     }
 
-    const Cycles limit = options.max_ms ? *options.max_ms * (options.hfclk / 1000) +
-                                              *options.max_ms * (options.hfclk % 1000) / 1000
-                                        : kNever;
+    const Cycles limit = options.max_ms ? cycles_in(*options.max_ms, options.hfclk) : kNever;
     const auto start = std::chrono::steady_clock::now();
     const RunOutcome outcome =
         terminal ? run_with_terminal_input(*machine, limit, options.hfclk) : machine->run(limit);
@@ -109,6 +102,11 @@ int run(const Options &options) {
     std::fflush(stdout);
     if (options.stats) {
         print_stats(*machine, options, host_seconds);
+    }
+    if (options.trace && !trace.flush()) {
+        std::fprintf(stderr, "nwsim: cannot write trace file '%s' (the trace is incomplete)\n",
+                     options.trace->c_str());
+        return kExitBadInput;
     }
     switch (outcome) {
         case RunOutcome::TextSeen:

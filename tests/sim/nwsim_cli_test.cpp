@@ -1,9 +1,13 @@
 // The nwsim program as a user runs it: each image format of the hello program, and every exit
 // status the command line promises.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -105,6 +109,53 @@ const StatusCase kStatuses[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cli, NwsimExitStatus, ::testing::ValuesIn(kStatuses));
+
+// Whatever is wrong with the command line, the image file or the trace file, nwsim says so in
+// one line and ends with status 2, never with an uncaught exception.
+TEST(NwsimBadInput, EndsWithOneLineAndStatus2) {
+    namespace fs = std::filesystem;
+    const std::string dir = ::testing::TempDir() + "nwsim_bad_input";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir + "/empty.bin").close();
+    ASSERT_EQ(::mkfifo((dir + "/fifo").c_str(), 0600), 0);
+    std::ofstream(dir + "/huge.bin").close();
+    fs::resize_file(dir + "/huge.bin", std::uintmax_t{65} << 20);  // sparse
+    std::ofstream(dir + "/locked.elf") << slurp(program("hello.elf"));
+    fs::permissions(dir + "/locked.elf", fs::perms::none);
+
+    struct Case {
+        std::string args;
+        const char *says;
+    };
+    std::vector<Case> cases = {
+        {"run " + dir, "is a directory"},
+        {"info " + dir, "is a directory"},
+        {"run " + dir + "/empty.bin", "is empty"},
+        {"info " + dir + "/empty.bin", "is empty"},
+        {"run " + dir + "/fifo", "not a regular file"},
+        {"run /dev/zero", "not a regular file"},
+        {"run " + dir + "/huge.bin", "too large"},
+        {"run " + dir + "/missing.elf", "cannot open"},
+        {"run --trace " + dir + " " + program("hello.elf"), "cannot write trace file"},
+        {"run --trace /dev/full " + program("hello.elf"), "cannot write trace file"},
+        {"run --max-ms " + program("hello.elf"), "--max-ms"},
+        {"run --bogus " + program("hello.elf"), "unknown option"},
+        {"info", "no image"},
+    };
+    if (::geteuid() != 0) {  // root reads any file
+        cases.push_back({"run " + dir + "/locked.elf", "cannot open"});
+    }
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.args);
+        const Result r = nwsim(c.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_TRUE(r.err.starts_with("nwsim: ")) << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    }
+    fs::remove_all(dir);
+}
 
 TEST(NwsimRun, TraceListsInstructionsAndNamedRegisterAccesses) {
     const std::string trace = ::testing::TempDir() + "nwsim_trace.txt";

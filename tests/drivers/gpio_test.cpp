@@ -52,11 +52,26 @@ TEST_F(GpioDriver, ToggleReadsToChooseTheNewLevel) {
 }
 
 TEST_F(GpioDriver, ReadPinTestsItsBitOfTheInputRegister) {
-    auto &gpio = script_block("GPIO");
-    gpio.script(0x44, {0x00000002, 0xFFFFFFFD});
-    EXPECT_EQ(nw_gpio_read_pin(33), 1u);
-    EXPECT_EQ(nw_gpio_read_pin(33), 0u);
-    EXPECT_TRUE(TraceIs(chip, {{R, "GPIO_EXT_PORT(1)", 0x2}, {R, "GPIO_EXT_PORT(1)", 0xFFFFFFFD}}));
+    struct {
+        uint8_t pin;
+        uint32_t offset;
+        const char *reg;
+        uint32_t bit;
+    } const cases[] = {
+        {5, 0x40, "GPIO_EXT_PORT(0)", 1u << 5},
+        {20, 0x40, "GPIO_EXT_PORT(0)", 1u << 20},
+        {31, 0x40, "GPIO_EXT_PORT(0)", 1u << 31},
+        {33, 0x44, "GPIO_EXT_PORT(1)", 1u << 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "pin " << int(c.pin));
+        auto &gpio = script_block("GPIO");
+        gpio.script(c.offset, {c.bit, ~c.bit});
+        EXPECT_EQ(nw_gpio_read_pin(c.pin), 1u);
+        EXPECT_EQ(nw_gpio_read_pin(c.pin), 0u);
+        EXPECT_TRUE(TraceIs(chip, {{R, c.reg, c.bit}, {R, c.reg, ~c.bit}}));
+        clear_trace();
+    }
 }
 
 TEST_F(GpioDriver, InterruptModeReplacesThePinFieldAndEnablesOnlyItsOwnWrite) {

@@ -1,5 +1,5 @@
 // SysTick delays: the register sequence, the reload value, and the wait measured in virtual time on
-// the SysTick model.
+// the SysTick model; the SysTick handler's call of the application's tick callback.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +12,17 @@
 
 namespace {
 
+int g_ticks = 0;
+
+}  // namespace
+
+// The application's tick callback, in place of the driver's weak empty one.
+extern "C" void systick_callback(void) {
+    ++g_ticks;
+}
+
+namespace {
+
 using nwtest::R;
 using nwtest::TraceIs;
 using nwtest::use_hfclk;
@@ -21,6 +32,14 @@ class SysTickDelay : public nwtest::ChipFixture {
   protected:
     SysTickDelay() { use_hfclk(CLOCK_HFCLK_IN_32M); }
 };
+
+TEST_F(SysTickDelay, HandlerHandsEveryTickToTheCallback) {
+    g_ticks = 0;
+    SysTick_Handler();
+    SysTick_Handler();
+    EXPECT_EQ(g_ticks, 2);
+    EXPECT_TRUE(TraceIs(chip, {}));  // nothing to acknowledge
+}
 
 TEST_F(SysTickDelay, ZeroTouchesNothing) {
     delay_us(0);

@@ -81,6 +81,77 @@ TEST_F(UartDriver, Uart0InitSequence) {
                                {W, "UART0.UART_FCR", 0x37}}));
 }
 
+TEST_F(UartDriver, Uart1InitSequenceWithSevenDataBitsTwoStopBitsParityAndFlowControl) {
+    poke(0x40000118, 0x3);  // CPR_LP_CTL: both clock-off protects set
+    UART_InitCfg_t cfg = {UART_BAUDRATE_9600, UART_DATA_7_BITS, UART_STOP_2_BITS, UART_PARITY_EVEN,
+                          UART_HWFC_ENABLE};
+    nw_uart_init(UART1_IDX, &cfg);
+    EXPECT_TRUE(TraceIs(chip, {{R, "CPR_M0_FCLK_CTL", 0x0},
+                               {R, "CPR_RSTCTL_SUBRST_SW", 0x0},
+                               {W, "CPR_RSTCTL_SUBRST_SW", 0x00020000},
+                               {R, "CPR_RSTCTL_SUBRST_SW", 0x0},
+                               {W, "CPR_RSTCTL_SUBRST_SW", 0x00020002},
+                               {R, "CPR_LP_CTL", 0x3},
+                               {W, "CPR_LP_CTL", 0x2},
+                               {R, "CPR_CTLAPBCLKEN_GRCTL", 0x0},
+                               {W, "CPR_CTLAPBCLKEN_GRCTL", 0x00200020},
+                               {R, "CPR_UART1_CLK_GRCTL", 0x0},
+                               {W, "CPR_UART1_CLK_GRCTL", 0x000F0008},
+                               {R, "CPR_UART1_CLK_GRCTL", 0x8},
+                               {W, "CPR_UART1_CLK_GRCTL", 0x00100018},
+                               {W, "CPR_UART1_CLK_CTL", 0x00480271},
+                               {R, "UART1.UART_TCR", 0x0},
+                               {W, "UART1.UART_TCR", 0x80},
+                               {W, "UART1.UART_THR", 0xC},
+                               {W, "UART1.UART_IER", 0x0},
+                               {R, "UART1.UART_TCR", 0x80},
+                               {W, "UART1.UART_TCR", 0x00},
+                               {R, "UART1.UART_USR", 0x0},
+                               {R, "UART1.UART_TCR", 0x0},
+                               {W, "UART1.UART_TCR", 0x10},
+                               {R, "UART1.UART_TCR", 0x10},
+                               {W, "UART1.UART_TCR", 0x14},
+                               {R, "UART1.UART_TCR", 0x14},
+                               {W, "UART1.UART_TCR", 0x16},
+                               {R, "UART1.UART_MCR", 0x0},
+                               {W, "UART1.UART_MCR", 0x20},
+                               {W, "UART1.UART_FCR", 0x37}}));
+}
+
+TEST_F(UartDriver, Uart2InitSequenceWithSixDataBitsOneAndAHalfStopBitsAndParity) {
+    UART_InitCfg_t cfg = {UART_BAUDRATE_460800, UART_DATA_6_BITS, UART_STOP_1_5_BITS,
+                          UART_PARITY_ODD, UART_HWFC_DISABLE};
+    nw_uart_init(UART2_IDX, &cfg);
+    EXPECT_TRUE(TraceIs(chip, {{R, "CPR_M0_FCLK_CTL", 0x0},
+                               {R, "CPR_RSTCTL_SUBRST_SW", 0x0},
+                               {W, "CPR_RSTCTL_SUBRST_SW", 0x08000000},
+                               {R, "CPR_RSTCTL_SUBRST_SW", 0x0},
+                               {W, "CPR_RSTCTL_SUBRST_SW", 0x08000800},
+                               {R, "CPR_UART2_CLK_GRCTL", 0x0},
+                               {W, "CPR_UART2_CLK_GRCTL", 0x00200020},
+                               {R, "CPR_UART2_CLK_GRCTL", 0x20},
+                               {W, "CPR_UART2_CLK_GRCTL", 0x000F0028},
+                               {R, "CPR_UART2_CLK_GRCTL", 0x28},
+                               {W, "CPR_UART2_CLK_GRCTL", 0x00100038},
+                               {W, "CPR_UART2_CLK_CTL", 0x01200271},
+                               {R, "UART2.UART_TCR", 0x0},
+                               {W, "UART2.UART_TCR", 0x80},
+                               {W, "UART2.UART_THR", 0x1},
+                               {W, "UART2.UART_IER", 0x0},
+                               {R, "UART2.UART_TCR", 0x80},
+                               {W, "UART2.UART_TCR", 0x00},
+                               {R, "UART2.UART_USR", 0x0},
+                               {R, "UART2.UART_TCR", 0x0},
+                               {W, "UART2.UART_TCR", 0x10},
+                               {R, "UART2.UART_TCR", 0x10},
+                               {W, "UART2.UART_TCR", 0x14},
+                               {R, "UART2.UART_TCR", 0x14},
+                               {W, "UART2.UART_TCR", 0x15},
+                               {R, "UART2.UART_MCR", 0x0},
+                               {W, "UART2.UART_MCR", 0x0},
+                               {W, "UART2.UART_FCR", 0x37}}));
+}
+
 TEST_F(UartDriver, DividerWordFollowsSourceClockAndCoreDivider) {
     struct {
         std::uint8_t idx;

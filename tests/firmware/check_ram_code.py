@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Fails when code placed in RAM (section ram_code) can reach code outside RAM.
 
-    check_ram_code.py [--objdump TOOL] IMAGE.elf...
+    check_ram_code.py [--objdump TOOL] [--require NAME]... IMAGE.elf...
 
 Functions marked __RAM_CODE must keep working while the program flash cannot be read, so every
 branch they make must stay in RAM. The image is disassembled and, for every instruction in RAM:
@@ -11,6 +11,8 @@ branch they make must stay in RAM. The image is disassembled and, for every inst
     shows up);
   - a branch through a register (bx, blx, mov pc) must not use an address loaded from the literal
     pool that lies in the flash window (a long call to flash).
+Each function named with --require must be placed in RAM, and an image without any RAM function is
+an offence too (the check would otherwise pass on code that lost its placement).
 Prints one line per offence, naming the function, and exits 1 if there is any.
 """
 import argparse
@@ -91,11 +93,17 @@ def check(objdump, image):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--objdump", default="arm-none-eabi-objdump")
+    parser.add_argument("--require", action="append", default=[], metavar="NAME",
+                        help="a function that must be in RAM")
     parser.add_argument("images", nargs="+")
     args = parser.parse_args()
     failed = False
     for image in args.images:
         functions, offences = check(args.objdump, image)
+        if not functions:
+            offences.append("no function is placed in RAM")
+        offences += [f"{name} is not placed in RAM" for name in args.require
+                     if name not in functions]
         for offence in offences:
             print(f"{image}: {offence}")
         failed |= bool(offences)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "nw4xxx.h"
@@ -70,6 +71,45 @@ TEST_F(SystemInitTest, PulsesTheWatchdogResetCopiesTheVectorsAndRemapsToRam) {
     EXPECT_EQ(registers_after_copy, 1u) << "the remap must follow the copy";
 
     EXPECT_EQ(__get_PRIMASK(), 0u) << "interrupts are unmasked unconditionally at the end";
+}
+
+// Interrupts enabled on entry: PRIMASK is set before the first word of the copy is read and stays
+// set until the remap is written, and is clear again at the end.
+TEST_F(SystemInitTest, MasksInterruptsForTheCopyEvenWhenTheyWereEnabled) {
+    __enable_irq();
+    chip.bus().trace().include_memory(true);
+    // Samples PRIMASK at every cycle, keyed by the number of accesses made so far: the host
+    // back-end advances time before each access, so the last sample for n is PRIMASK at access n.
+    std::vector<bool> primask_at;
+    std::function<void()> sample = [&] {
+        const std::size_t made = chip.bus().trace().accesses().size();
+        primask_at.resize(made + 1);
+        primask_at[made] = __get_PRIMASK() != 0;
+        chip.clock().schedule_in(1, sample);
+    };
+    chip.clock().schedule_in(0, sample);
+    SystemInit();
+
+    const auto &accesses = chip.bus().trace().accesses();
+    ASSERT_LE(accesses.size(), primask_at.size());
+    int masked_copy_accesses = 0;
+    bool remap_seen = false;
+    for (std::size_t i = 0; i < accesses.size(); ++i) {
+        const nwsim::BusAccess &a = accesses[i];
+        const bool copy = a.address >= kCopy && a.address < kCopy + 4 * VECTOR_NUM;
+        const bool table = a.address >= kTable && a.address < kTable + 4 * VECTOR_NUM;
+        if (copy || table) {
+            EXPECT_TRUE(primask_at[i]) << "unmasked " << nwsim::format_access(a);
+            masked_copy_accesses += primask_at[i];
+        }
+        if (a.write && a.address == 0x4000013C) {
+            EXPECT_TRUE(primask_at[i]) << "the remap is written with interrupts masked";
+            remap_seen = true;
+        }
+    }
+    EXPECT_EQ(masked_copy_accesses, 2 * static_cast<int>(VECTOR_NUM));
+    EXPECT_TRUE(remap_seen);
+    EXPECT_EQ(__get_PRIMASK(), 0u);
 }
 
 }  // namespace

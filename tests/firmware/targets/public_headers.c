@@ -1,5 +1,5 @@
 /* Every public header of the kit in one C11 translation unit, with a use of each accessor form, so
- * that C applications can use the kit. */
+ * that C applications can use the kit, and the layout of the configuration records. */
 #include "nw40xx.h"
 #include "nw4xxx.h"
 #include "nw_drv_conf.h"
@@ -28,6 +28,36 @@
 #if !defined(NW40XX) || !defined(USE_XIP) || !defined(DEBUG_ENABLE)
 #error "kit objects are built with NW40XX, USE_XIP and DEBUG_ENABLE"
 #endif
+
+/* The configuration records as applications lay them out: size, and offset and width of each
+ * field. */
+#include <stddef.h>
+
+#define NW_FIELD(type, field, offset, bytes)                                                   \
+    _Static_assert(offsetof(type, field) == (offset) && sizeof(((type *)0)->field) == (bytes), \
+                   #type "." #field ": offset " #offset ", " #bytes " bytes")
+
+_Static_assert(sizeof(GPIO_InitCfg_t) == 8, "GPIO_InitCfg_t is 8 bytes");
+NW_FIELD(GPIO_InitCfg_t, Pin, 0, 2);
+NW_FIELD(GPIO_InitCfg_t, Mux, 2, 1);
+NW_FIELD(GPIO_InitCfg_t, FunSel, 3, 1);
+NW_FIELD(GPIO_InitCfg_t, Dir, 4, 1);
+NW_FIELD(GPIO_InitCfg_t, Pull, 5, 1);
+NW_FIELD(GPIO_InitCfg_t, Int, 6, 1);
+
+_Static_assert(sizeof(UART_InitCfg_t) == 12, "UART_InitCfg_t is 12 bytes");
+NW_FIELD(UART_InitCfg_t, BaudRate, 0, 4);
+NW_FIELD(UART_InitCfg_t, WordLength, 4, 2);
+NW_FIELD(UART_InitCfg_t, StopBits, 6, 2);
+NW_FIELD(UART_InitCfg_t, Parity, 8, 2);
+NW_FIELD(UART_InitCfg_t, HardwareFlowControl, 10, 2);
+
+_Static_assert(sizeof(CLOCK_InitCfg_t) == 16, "CLOCK_InitCfg_t is 16 bytes");
+NW_FIELD(CLOCK_InitCfg_t, hfclk_src, 0, 1);
+NW_FIELD(CLOCK_InitCfg_t, hfclk_in, 4, 4);
+NW_FIELD(CLOCK_InitCfg_t, lfclk_src, 8, 1);
+NW_FIELD(CLOCK_InitCfg_t, lfclk_in, 10, 2);
+NW_FIELD(CLOCK_InitCfg_t, systick_unit, 12, 1);
 
 uint32_t nw_header_check_c11(void);
 

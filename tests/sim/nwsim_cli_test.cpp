@@ -21,6 +21,12 @@ struct Result {
     std::string err;
 };
 
+// A path of this test process's own under the temporary directory: other test runs on the
+// machine (other build trees) use the same test names.
+std::string temp_path(const std::string &name) {
+    return ::testing::TempDir() + "nwsim_cli_" + std::to_string(::getpid()) + "_" + name;
+}
+
 std::string slurp(const std::string &path) {
     std::ifstream in(path);
     std::stringstream text;
@@ -34,11 +40,15 @@ Result nwsim(const std::string &args) {
     for (char &c : name) {
         c = c == '/' ? '_' : c;
     }
-    const std::string base = ::testing::TempDir() + "nwsim_cli_" + name;
+    const std::string base = temp_path(name);
     const std::string command =
         std::string(NWSIM_PATH) + " " + args + " </dev/null >" + base + ".out 2>" + base + ".err";
     const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(base + ".out"), slurp(base + ".err")};
+    Result result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(base + ".out"),
+                  slurp(base + ".err")};
+    std::remove((base + ".out").c_str());
+    std::remove((base + ".err").c_str());
+    return result;
 }
 
 std::string program(const std::string &name) {
@@ -114,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Cli, NwsimExitStatus, ::testing::ValuesIn(kStatuses));
 // one line and ends with status 2, never with an uncaught exception.
 TEST(NwsimBadInput, EndsWithOneLineAndStatus2) {
     namespace fs = std::filesystem;
-    const std::string dir = ::testing::TempDir() + "nwsim_bad_input";
+    const std::string dir = temp_path("bad_input");
     fs::remove_all(dir);
     fs::create_directories(dir);
     std::ofstream(dir + "/empty.bin").close();
@@ -158,10 +168,11 @@ TEST(NwsimBadInput, EndsWithOneLineAndStatus2) {
 }
 
 TEST(NwsimRun, TraceListsInstructionsAndNamedRegisterAccesses) {
-    const std::string trace = ::testing::TempDir() + "nwsim_trace.txt";
+    const std::string trace = temp_path("trace.txt");
     const Result r = nwsim("run --trace " + trace + " " + program("wfi_primask.elf"));
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string text = slurp(trace);
+    std::remove(trace.c_str());
     EXPECT_NE(text.find("wfi"), std::string::npos);
     EXPECT_NE(text.find("cpsie i"), std::string::npos);
     EXPECT_NE(text.find("W32 SYST_RVR 0xe000e014 = 0x00000064"), std::string::npos)

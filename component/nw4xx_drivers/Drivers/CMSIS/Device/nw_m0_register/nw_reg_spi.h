@@ -476,6 +476,60 @@ __NW_REG_INLINE void spi_rxftl__ssi_rft__setf(uint32_t reg_idx, uint8_t ssi_rft)
     nw_write32(SPI_RXFTL_ADDR(reg_idx), ((uint32_t)ssi_rft << 0));
 }
 
+/* SPI_TXFLR(reg_idx): Transmit FIFO level: frames waiting to be sent (0 to 16) */
+#define SPI_TXFLR_OFFSET 0x00000020U
+#define SPI_TXFLR_ADDR(reg_idx) (NW_REG_SPI_BASE_ADDR + spi_offset[(reg_idx)] + SPI_TXFLR_OFFSET)
+#define SPI_TXFLR_REG(reg_idx) NW_REG32(SPI_TXFLR_ADDR(reg_idx))
+#define SSI_TXTFL_MASK ((uint32_t)0x0000001FU)
+#define SSI_TXTFL_LSB 0
+#define SSI_TXTFL_WIDTH ((uint32_t)0x00000005U)
+#define SSI_TXTFL_RST 0x0U
+
+__NW_REG_INLINE uint32_t spi_txflr_get(uint32_t reg_idx)
+{
+    return nw_read32(SPI_TXFLR_ADDR(reg_idx));
+}
+
+__NW_REG_INLINE void spi_txflr_unpack(uint32_t reg_idx, uint8_t *ssi_txtfl)
+{
+    uint32_t local_val = nw_read32(SPI_TXFLR_ADDR(reg_idx));
+
+    *ssi_txtfl = (uint8_t)((local_val & 0x0000001FU) >> 0);
+}
+
+__NW_REG_INLINE uint8_t spi_txflr__ssi_txtfl__getf(uint32_t reg_idx)
+{
+    uint32_t local_val = nw_read32(SPI_TXFLR_ADDR(reg_idx));
+    return (uint8_t)((local_val & 0x0000001FU) >> 0);
+}
+
+/* SPI_RXFLR(reg_idx): Receive FIFO level: frames received and not yet read (0 to 16) */
+#define SPI_RXFLR_OFFSET 0x00000024U
+#define SPI_RXFLR_ADDR(reg_idx) (NW_REG_SPI_BASE_ADDR + spi_offset[(reg_idx)] + SPI_RXFLR_OFFSET)
+#define SPI_RXFLR_REG(reg_idx) NW_REG32(SPI_RXFLR_ADDR(reg_idx))
+#define SSI_RXTFL_MASK ((uint32_t)0x0000001FU)
+#define SSI_RXTFL_LSB 0
+#define SSI_RXTFL_WIDTH ((uint32_t)0x00000005U)
+#define SSI_RXTFL_RST 0x0U
+
+__NW_REG_INLINE uint32_t spi_rxflr_get(uint32_t reg_idx)
+{
+    return nw_read32(SPI_RXFLR_ADDR(reg_idx));
+}
+
+__NW_REG_INLINE void spi_rxflr_unpack(uint32_t reg_idx, uint8_t *ssi_rxtfl)
+{
+    uint32_t local_val = nw_read32(SPI_RXFLR_ADDR(reg_idx));
+
+    *ssi_rxtfl = (uint8_t)((local_val & 0x0000001FU) >> 0);
+}
+
+__NW_REG_INLINE uint8_t spi_rxflr__ssi_rxtfl__getf(uint32_t reg_idx)
+{
+    uint32_t local_val = nw_read32(SPI_RXFLR_ADDR(reg_idx));
+    return (uint8_t)((local_val & 0x0000001FU) >> 0);
+}
+
 /* SPI_STS(reg_idx): Status */
 #define SPI_STS_OFFSET 0x00000028U
 #define SPI_STS_ADDR(reg_idx) (NW_REG_SPI_BASE_ADDR + spi_offset[(reg_idx)] + SPI_STS_OFFSET)

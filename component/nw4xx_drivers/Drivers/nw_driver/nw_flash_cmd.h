@@ -1,0 +1,46 @@
+/*
+ * Serial NOR flash command set, shared by the program flash behind the flash controller and by
+ * flashes on the SPI masters: one-byte opcodes, page and sector sizes, the write-in-progress bit
+ * of the status register, and address arithmetic. Flash addresses are 24 bits, sent as three
+ * bytes, most significant first.
+ */
+#ifndef NW_FLASH_CMD_H_
+#define NW_FLASH_CMD_H_
+
+#define CMD_WRITE_STATUS_REG 0x01
+#define CMD_PAGE_PROGRAM 0x02
+#define CMD_READ_DATA 0x03
+#define CMD_WRITE_DISABLE 0x04
+#define CMD_READ_STATUS 0x05
+#define CMD_WRITE_ENABLE 0x06
+#define CMD_SECTOR_ERASE 0x20
+#define CMD_PROGRAM_SECURITY_REG 0x42
+#define CMD_ERASE_SECURITY_REG 0x44
+#define CMD_READ_SECURITY_REG 0x48
+#define CMD_RUID 0x4B
+#define CMD_PAGE_ERASE 0x81
+#define CMD_QREMS 0x94
+#define CMD_RDID 0x9F
+#define CMD_RELEASE_PWRDWN 0xAB
+#define CMD_PWRDWN 0xB9
+#define CMD_CHIP_ERASE 0xC7
+#define CMD_BLOCK_ERASE 0xD8
+
+#define FLASH_PAGE_SIZE 256
+#define FLASH_SECTOR_SIZE 4096
+/* Status register bit 0: a program or erase is in progress. */
+#define PUYA_FLASH_STATUS_WIP_SET 0x01
+
+#define CUR_PAGE_NUM(addr) ((addr) / 256)
+#define CUR_START_PSR(addr) ((addr) % 256)
+#define CUR_SECTOR_NUM(addr) ((addr) / 4096)
+#define CUR_SECTOR_PSR(addr) ((addr) % 4096)
+#define CUR_SECTOR_PAGE_ADDR(s, p) (((s) << 12) + ((p) << 8))
+
+/* Security-register page selectors. */
+#define OTP_PROGRAM_PAGE_0 0x00
+#define OTP_PROGRAM_PAGE_1 0x10
+#define OTP_PROGRAM_PAGE_2 0x20
+#define OTP_PROGRAM_PAGE_3 0x30
+
+#endif /* NW_FLASH_CMD_H_ */

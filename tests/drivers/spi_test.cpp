@@ -70,36 +70,22 @@ class SpiDriver : public nwtest::ChipFixture {
 TEST_F(SpiDriver, Instance1InitClocksRoleAndFrameFormat) {
     SPI_InitCfg_t cfg = master_cfg(SPI_MODE_MASTER);
     nw_spi_init(SPI1_IDX, &cfg);
-    EXPECT_TRUE(TraceIs(chip, {{R, "CPR_RSTCTL_SUBRST_SW", 0x0},
-                               {W, "CPR_RSTCTL_SUBRST_SW", 0x00080000},
-                               {R, "CPR_RSTCTL_SUBRST_SW", 0x0},
-                               {W, "CPR_RSTCTL_SUBRST_SW", 0x00080008},
-                               {R, "CPR_SSI1_MCLK_CTL", 0x0},
-                               {W, "CPR_SSI1_MCLK_CTL", 0x000F0000},
-                               {R, "CPR_SSI1_MCLK_CTL", 0x0},
-                               {W, "CPR_SSI1_MCLK_CTL", 0x00100010},
-                               {R, "CPR_CTLAPBCLKEN_GRCTL", 0x0},
-                               {W, "CPR_CTLAPBCLKEN_GRCTL", 0x02000200},
-                               {R, "CPR_SSI_CTRL", 0x0},
-                               {W, "CPR_SSI_CTRL", 0x20},
-                               {R, "CPR_SSI_CTRL", 0x20},
-                               {W, "CPR_SSI_CTRL", 0x30},
-                               {W, "SPI1.SPI_EN", 0x0},
-                               {R, "SPI1.SPI_CTRL0", 0x0},
-                               {W, "SPI1.SPI_CTRL0", 0x0},
-                               {R, "SPI1.SPI_CTRL0", 0x0},
-                               {W, "SPI1.SPI_CTRL0", 0x0},
-                               {R, "SPI1.SPI_CTRL0", 0x0},
-                               {W, "SPI1.SPI_CTRL0", 0x80},
-                               {R, "SPI1.SPI_CTRL0", 0x80},
-                               {W, "SPI1.SPI_CTRL0", 0xC0},
-                               {R, "SPI1.SPI_CTRL0", 0xC0},
-                               {W, "SPI1.SPI_CTRL0", 0xCF},
-                               {W, "SPI1.SPI_IE", 0x0},
-                               {W, "SPI1.SPI_SE", 0x1},
-                               {W, "SPI1.SPI_BAUD", 0x4},
-                               {W, "SPI1.SPI_TXFTL", 0x1},
-                               {W, "SPI1.SPI_RXFTL", 0x1}}));
+    EXPECT_TRUE(
+        TraceIs(chip, {{R, "CPR_RSTCTL_SUBRST_SW", 0x0},  {W, "CPR_RSTCTL_SUBRST_SW", 0x00080000},
+                       {R, "CPR_RSTCTL_SUBRST_SW", 0x0},  {W, "CPR_RSTCTL_SUBRST_SW", 0x00080008},
+                       {R, "CPR_SSI1_MCLK_CTL", 0x0},     {W, "CPR_SSI1_MCLK_CTL", 0x000F0000},
+                       {R, "CPR_SSI1_MCLK_CTL", 0x0},     {W, "CPR_SSI1_MCLK_CTL", 0x00100010},
+                       {R, "CPR_CTLAPBCLKEN_GRCTL", 0x0}, {W, "CPR_CTLAPBCLKEN_GRCTL", 0x02000200},
+                       {R, "CPR_SSI_CTRL", 0x0},          {W, "CPR_SSI_CTRL", 0x20},
+                       {R, "CPR_SSI_CTRL", 0x20},         {W, "CPR_SSI_CTRL", 0x30},
+                       {W, "SPI1.SPI_EN", 0x0},           {R, "SPI1.SPI_CTRL0", 0x0},
+                       {W, "SPI1.SPI_CTRL0", 0x0},        {R, "SPI1.SPI_CTRL0", 0x0},
+                       {W, "SPI1.SPI_CTRL0", 0x0},        {R, "SPI1.SPI_CTRL0", 0x0},
+                       {W, "SPI1.SPI_CTRL0", 0x80},       {R, "SPI1.SPI_CTRL0", 0x80},
+                       {W, "SPI1.SPI_CTRL0", 0xC0},       {R, "SPI1.SPI_CTRL0", 0xC0},
+                       {W, "SPI1.SPI_CTRL0", 0xCF},       {W, "SPI1.SPI_IE", 0x0},
+                       {W, "SPI1.SPI_SE", 0x1},           {W, "SPI1.SPI_BAUD", 0x4},
+                       {W, "SPI1.SPI_TXFTL", 0x1},        {W, "SPI1.SPI_RXFTL", 0x1}}));
 }
 
 TEST_F(SpiDriver, SetUpWordsPerInstanceAndRole) {
@@ -110,13 +96,22 @@ TEST_F(SpiDriver, SetUpWordsPerInstanceAndRole) {
         std::vector<std::string> writes;  // up to the controller's first register
     } const cases[] = {
         {0, SPI_MODE_MASTER, 0x0, 0x0, {}},
-        {SPI1_IDX, SPI_MODE_SLAVE, 0x20, 0x10,
+        {SPI1_IDX,
+         SPI_MODE_SLAVE,
+         0x20,
+         0x10,
          {"CPR_RSTCTL_SUBRST_SW", "CPR_RSTCTL_SUBRST_SW", "CPR_SSI1_MCLK_CTL", "CPR_SSI1_MCLK_CTL",
           "CPR_CTLAPBCLKEN_GRCTL", "CPR_SSI_CTRL", "CPR_SSI_CTRL"}},
-        {SPI1_IDX, 7, 0x20, 0x30,  // neither role: the master bit stays
+        {SPI1_IDX,
+         7,
+         0x20,
+         0x30,  // neither role: the master bit stays
          {"CPR_RSTCTL_SUBRST_SW", "CPR_RSTCTL_SUBRST_SW", "CPR_SSI1_MCLK_CTL", "CPR_SSI1_MCLK_CTL",
           "CPR_CTLAPBCLKEN_GRCTL", "CPR_SSI_CTRL"}},
-        {SPI2_IDX, SPI_MODE_SLAVE, 0x20, 0x22,  // no role bit for instance 2
+        {SPI2_IDX,
+         SPI_MODE_SLAVE,
+         0x20,
+         0x22,  // no role bit for instance 2
          {"CPR_RSTCTL_SUBRST_SW", "CPR_RSTCTL_SUBRST_SW", "CPR_SSI1_MCLK_CTL", "CPR_SSI1_MCLK_CTL",
           "CPR_CTLAPBCLKEN_GRCTL", "CPR_SSI_CTRL"}},
     };
@@ -359,17 +354,23 @@ TEST_F(SpiFlash, EraseWaitsWriteEnablesAndWaitsOutTheErase) {
     flash.cells[0x123400] = 0x00;
     flash.cells[0x124000] = 0x00;  // next sector
     EXPECT_EQ(nw_spi_flash_erase_sector(SPI2_IDX, 0x123456), NR_OK);
-    EXPECT_EQ(sent(), (std::vector<Bytes>{kStatus, kWriteEnable, kStatus,
-                                          {CMD_SECTOR_ERASE, 0x12, 0x34, 0x56}, kStatus, kStatus,
-                                          kStatus, kStatus}));
+    EXPECT_EQ(sent(), (std::vector<Bytes>{kStatus,
+                                          kWriteEnable,
+                                          kStatus,
+                                          {CMD_SECTOR_ERASE, 0x12, 0x34, 0x56},
+                                          kStatus,
+                                          kStatus,
+                                          kStatus,
+                                          kStatus}));
     EXPECT_EQ(flash.at(0x123400), 0xFF);
     EXPECT_EQ(flash.at(0x124000), 0x00);
 
     spi.clear_transactions();
     flash.busy_polls = 0;
     EXPECT_EQ(nw_spi_flash_erase_page(SPI2_IDX, 0x000100), NR_OK);
-    EXPECT_EQ(sent(), (std::vector<Bytes>{kStatus, kWriteEnable, kStatus,
-                                          {CMD_PAGE_ERASE, 0x00, 0x01, 0x00}, kStatus}));
+    EXPECT_EQ(sent(),
+              (std::vector<Bytes>{
+                  kStatus, kWriteEnable, kStatus, {CMD_PAGE_ERASE, 0x00, 0x01, 0x00}, kStatus}));
 }
 
 Bytes page_pattern() {
@@ -434,8 +435,9 @@ TEST_F(SpiFlash, ByteRangeWriteRewritesOnlyItsBytesOfEachTouchedPage) {
     EXPECT_EQ(flash.at(0x1FF), 0x42);
     // Read of the page (16 commands), erase of the page, program of the page.
     ASSERT_GT(sent().size(), 20u);
-    EXPECT_EQ(sent()[0], (Bytes{CMD_READ_DATA, 0x00, 0x01, 0x00, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                0, 0, 0, 0, 0}));
+    EXPECT_EQ(
+        sent()[0],
+        (Bytes{CMD_READ_DATA, 0x00, 0x01, 0x00, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(sent()[19], (Bytes{CMD_PAGE_ERASE, 0x00, 0x01, 0x00}));
 
     Bytes span(300);

@@ -112,8 +112,8 @@ class FlashDouble : public SpiDevice {
   public:
     Bytes jedec_id = {0x85, 0x60, 0x13};
     Bytes unique_id = Bytes(16, 0x5A);
-    unsigned busy_polls = 0;        // status reads a program or erase keeps the flash busy
-    bool absent = false;            // nothing on the bus: every byte reads 0xFF
+    unsigned busy_polls = 0;  // status reads a program or erase keeps the flash busy
+    bool absent = false;      // nothing on the bus: every byte reads 0xFF
     std::map<std::uint32_t, std::uint8_t> cells;  // programmed bytes; others read 0xFF
 
     std::uint8_t at(std::uint32_t addr) const {
@@ -129,7 +129,8 @@ class FlashDouble : public SpiDevice {
         }
         switch (command_[0]) {
             case 0x05:
-                return static_cast<std::uint8_t>((busy_left_ > 0 ? 1 : 0) | (write_enabled_ ? 2 : 0));
+                return static_cast<std::uint8_t>((busy_left_ > 0 ? 1 : 0) |
+                                                 (write_enabled_ ? 2 : 0));
             case 0x9F:
                 return pos <= 3 ? jedec_id[pos - 1] : 0xFF;
             case 0x4B:

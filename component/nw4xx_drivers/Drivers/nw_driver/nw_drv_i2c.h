@@ -11,6 +11,7 @@
 #include <stdint.h>
 
 #include "nw4xxx.h"
+#include "nw_reg_i2c.h"
 
 #ifdef __cplusplus
 extern "C" {

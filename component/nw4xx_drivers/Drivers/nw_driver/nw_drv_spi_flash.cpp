@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr uint32_t kAddressSpace = 1UL << 24;
+constexpr uint32_t kAddressSpace = FLASH_ADDRESS_SPACE;
 constexpr uint32_t kPiece = 16;        // data bytes of one page-program or read command
 constexpr uint32_t kCommandBytes = 4;  // opcode and 24-bit address
 

@@ -7,6 +7,7 @@
 #ifndef NW_FLASH_CMD_H_
 #define NW_FLASH_CMD_H_
 
+/* Serial NOR command opcodes. */
 #define CMD_WRITE_STATUS_REG 0x01
 #define CMD_PAGE_PROGRAM 0x02
 #define CMD_READ_DATA 0x03
@@ -28,16 +29,19 @@
 
 #define FLASH_PAGE_SIZE 256
 #define FLASH_SECTOR_SIZE 4096
-/* Status register bit 0: a program or erase is in progress. */
+/* End of the 24-bit flash address space. */
+#define FLASH_ADDRESS_SPACE 0x1000000UL
+
+/* Write-in-progress bit of the flash status byte. */
 #define PUYA_FLASH_STATUS_WIP_SET 0x01
 
-#define CUR_PAGE_NUM(addr) ((addr) / 256)
-#define CUR_START_PSR(addr) ((addr) % 256)
-#define CUR_SECTOR_NUM(addr) ((addr) / 4096)
-#define CUR_SECTOR_PSR(addr) ((addr) % 4096)
+#define CUR_PAGE_NUM(addr) ((addr) / FLASH_PAGE_SIZE)
+#define CUR_START_PSR(addr) ((addr) % FLASH_PAGE_SIZE)
+#define CUR_SECTOR_NUM(addr) ((addr) / FLASH_SECTOR_SIZE)
+#define CUR_SECTOR_PSR(addr) ((addr) % FLASH_SECTOR_SIZE)
 #define CUR_SECTOR_PAGE_ADDR(s, p) (((s) << 12) + ((p) << 8))
 
-/* Security-register page selectors. */
+/* Security-register (OTP) page selectors of nw_fmc_spi_otp_read_page: the middle address byte. */
 #define OTP_PROGRAM_PAGE_0 0x00
 #define OTP_PROGRAM_PAGE_1 0x10
 #define OTP_PROGRAM_PAGE_2 0x20

@@ -69,14 +69,19 @@
 
 /* Driver headers. */
 #include "nw_drv_adc.h"
+#include "nw_drv_aotimer.h"
+#include "nw_drv_calib.h"
 #include "nw_drv_clock.h"
 #include "nw_drv_gpio.h"
 #include "nw_drv_i2c.h"
 #include "nw_drv_pwm.h"
+#include "nw_drv_rtc.h"
 #include "nw_drv_spi.h"
 #include "nw_drv_sw_i2c.h"
 #include "nw_drv_systick.h"
+#include "nw_drv_timer.h"
 #include "nw_drv_uart.h"
+#include "nw_drv_wdt.h"
 #include "ringbuffer.h"
 
 #endif /* NW_DRV_CONF_H_ */

@@ -10,7 +10,9 @@ branch they make must stay in RAM. The image is disassembled and, for every inst
     is flash (this is how a call of a flash function or of a library helper such as __aeabi_uidiv
     shows up);
   - a branch through a register (bx, blx, mov pc) must not use an address loaded from the literal
-    pool that lies in the flash window (a long call to flash).
+    pool that lies in the flash window (a long call to flash);
+  - its literal pool must hold no data address in the flash window (an even address: a constant
+    table or string in flash, read while the flash may be off; function addresses are odd).
 Each function named with --require must be placed in RAM, and an image without any RAM function is
 an offence too (the check would otherwise pass on code that lost its placement).
 Prints one line per offence, naming the function, and exits 1 if there is any.
@@ -61,7 +63,15 @@ def check(objdump, image):
         if not m:
             continue
         address, mnemonic, operands = int(m.group(1), 16), m.group(3), m.group(4)
-        if address not in RAM or function.endswith("_veneer") or mnemonic.startswith("."):
+        if address not in RAM or function.endswith("_veneer"):
+            continue
+        if mnemonic == ".word":
+            value = int(m.group(2).split()[0], 16)
+            if value in FLASH_WINDOW and value % 2 == 0:
+                offences.append(f"{function} at {address:#010x}: refers to data in flash at "
+                                f"{value:#010x}")
+            continue
+        if mnemonic.startswith("."):
             continue
         where = f"{function} at {address:#010x}: {mnemonic} {operands.split('@')[0].strip()}"
         target = re.match(r"([0-9a-f]+) <(.+)>", operands)

@@ -29,6 +29,15 @@ std::string line(char dir, const std::string &reg, std::uint32_t value) {
 
 ::testing::AssertionResult TraceIs(const nwsim::Trace &trace,
                                    std::initializer_list<ExpectedAccess> expected) {
+    return TraceIs(trace, std::vector<ExpectedAccess>(expected));
+}
+
+::testing::AssertionResult TraceIs(nwsim::Chip &chip, const std::vector<ExpectedAccess> &expected) {
+    return TraceIs(chip.bus().trace(), expected);
+}
+
+::testing::AssertionResult TraceIs(const nwsim::Trace &trace,
+                                   const std::vector<ExpectedAccess> &expected) {
     const auto &actual = trace.accesses();
     std::size_t first_difference = std::max(actual.size(), expected.size());
     for (std::size_t i = 0; i < std::min(actual.size(), expected.size()); ++i) {

@@ -13,6 +13,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "nwsim/chip.h"
 #include "nwsim/host.h"
@@ -33,6 +34,10 @@ struct ExpectedAccess {
                                    std::initializer_list<ExpectedAccess> expected);
 ::testing::AssertionResult TraceIs(nwsim::Chip &chip,
                                    std::initializer_list<ExpectedAccess> expected);
+// The same for a table built piece by piece (a command sequence repeated, a common prefix).
+::testing::AssertionResult TraceIs(const nwsim::Trace &trace,
+                                   const std::vector<ExpectedAccess> &expected);
+::testing::AssertionResult TraceIs(nwsim::Chip &chip, const std::vector<ExpectedAccess> &expected);
 
 // A chip with its system control space (NVIC, SysTick, SCB) that is current for the host back-end
 // and records its register traffic. (The simulator's headers stay out of this one: the kit's CMSIS

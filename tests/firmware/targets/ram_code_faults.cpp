@@ -35,6 +35,12 @@ __RAM_CODE __attribute__((noinline)) uint32_t ram_fault_long_call(uint32_t x) {
     return flash_helper_far(x) + 2U;
 }
 
+// A constant table stays in flash: RAM code that reads it fails while the flash is off.
+const uint32_t flash_table[4] = {3U, 1U, 4U, 1U};
+__RAM_CODE __attribute__((noinline)) uint32_t ram_fault_table(uint32_t i) {
+    return flash_table[i & 3U];
+}
+
 // Allowed: RAM code calling RAM code.
 __RAM_CODE __attribute__((noinline)) uint32_t ram_calls_ram(uint32_t x) {
     return ram_helper(x) + 3U;
@@ -44,7 +50,8 @@ __RAM_CODE __attribute__((noinline)) uint32_t ram_calls_ram(uint32_t x) {
 
 int main(void) {
     volatile uint32_t v = 7U;
-    v = ram_fault_call(v) + ram_fault_divide(v, 3U) + ram_fault_long_call(v) + ram_calls_ram(v);
+    v = ram_fault_call(v) + ram_fault_divide(v, 3U) + ram_fault_long_call(v) + ram_calls_ram(v) +
+        ram_fault_table(v);
     for (;;) {
     }
 }

@@ -22,6 +22,19 @@ SVD = os.path.join(ROOT, "chip", "nw40xx.svd")
 REG_DIR = os.path.join(ROOT, "component", "nw4xx_drivers", "Drivers", "CMSIS", "Device",
                        "nw_m0_register")
 SIM_TABLE = os.path.join(ROOT, "sim", "generated", "register_table.cpp")
+SIM_WIRING = os.path.join(ROOT, "sim", "generated", "block_wiring.cpp")
+IRQ_HEADER = os.path.join(ROOT, "component", "nw4xx_drivers", "Drivers", "CMSIS", "Device",
+                          "nw40xx_irq.h")
+
+# Exception slots 1-15 of the Cortex-M0 vector table as the start-up file fills them (slot 0 holds
+# the initial stack pointer); None is a reserved slot (word 0). The IRQn values of the core
+# exceptions the kit names.
+CORE_VECTORS = [None, "Reset_Handler", "NMI_Handler", "HardFault_Handler", "MemManage_Handler",
+                "BusFault_Handler", "UsageFault_Handler", None, None, None, None, "SVC_Handler",
+                "DebugMon_Handler", None, "PendSV_Handler", "SysTick_Handler"]
+CORE_IRQS = [("NonMaskableInt_IRQn", -14), ("HardFault_IRQn", -13), ("SVCall_IRQn", -5),
+             ("PendSV_IRQn", -2), ("SysTick_IRQn", -1)]
+DEVICE_IRQ_LINES = 32
 
 BANNER = "Generated from chip/nw40xx.svd by chip/gen_registers.py. Do not edit."
 
@@ -73,11 +86,13 @@ def child_text(elem, tag, default=None):
 
 
 class Field:
-    def __init__(self, name, lsb, width, description):
+    def __init__(self, name, lsb, width, description, write_effect=None, read_effect=None):
         self.name = name
         self.lsb = lsb
         self.width = width
         self.description = description
+        self.write_effect = write_effect  # modifiedWriteValues, e.g. "oneToClear"
+        self.read_effect = read_effect  # readAction, e.g. "clear"
 
     @property
     def mask(self):
@@ -101,6 +116,18 @@ class Register:
         self.stride = stride
         self.write_enable_setters = False
         self.write_enable = "None"
+        self.write_effect = None  # register-wide modifiedWriteValues
+        self.read_effect = None  # register-wide readAction
+
+    def effect_mask(self, kind, value):
+        """Bits with side effect `value` ("oneToClear" for writes, "clear" for reads)."""
+        if getattr(self, kind) == value:
+            return 0xFFFFFFFF
+        mask = 0
+        for f in self.fields:
+            if getattr(f, kind) == value:
+                mask |= f.mask
+        return mask
 
     @property
     def readable(self):
@@ -142,7 +169,8 @@ def parse_fields(reg_elem, reg_name):
             lsb, width = int(m.group(2)), int(m.group(1)) - int(m.group(2)) + 1
         if lsb + width > 32 or width < 1:
             raise SvdError("field %s.%s lies outside 32 bits" % (reg_name, name))
-        fields.append(Field(name, lsb, width, child_text(f, "description", "")))
+        fields.append(Field(name, lsb, width, child_text(f, "description", ""),
+                            child_text(f, "modifiedWriteValues"), child_text(f, "readAction")))
     taken = 0
     for f in fields:
         if taken & f.mask:
@@ -171,6 +199,8 @@ def parse_registers(periph, owner, default_reset, default_access):
             stride=num(child_text(r, "dimIncrement", "4")),
             owner=owner,
         ))
+        regs[-1].write_effect = child_text(r, "modifiedWriteValues")
+        regs[-1].read_effect = child_text(r, "readAction")
     return regs
 
 
@@ -210,6 +240,78 @@ def load(svd_path):
             r.write_enable_setters = r.name in we_setters
             r.write_enable = write_enable_rule(r)
     return device, blocks
+
+
+class ChipFacts:
+    """Interrupt lines, vector handlers and the clock/reset wiring of every block instance."""
+
+    def __init__(self):
+        self.interrupts = {}  # line -> (name, instance)
+        self.instance_irqs = {}  # instance -> [line, ...] in description order
+        self.handlers = {}  # line -> handler name or None (vector word 0)
+        self.wiring = {}  # instance -> {"reset": [(reg, field)], "clock": [(reg, field)]}
+        self.pin_functions = []  # (function select value, signal)
+        self.pin_alternates = []  # (pin, multiplexer value, signal)
+
+
+def field_ref(text, registers):
+    """Resolves "REGISTER.field" to (register address, field mask)."""
+    reg_name, _, field_name = text.strip().partition(".")
+    for owner_base, reg in registers:
+        if reg.name == reg_name:
+            for f in reg.fields:
+                if f.name == field_name:
+                    return owner_base + reg.offset, f.mask
+            raise SvdError("register %s has no field %s" % (reg_name, field_name))
+    raise SvdError("wiring names unknown register " + reg_name)
+
+
+def load_chip_facts(device, blocks):
+    facts = ChipFacts()
+    instances = {i[0]: i for b in blocks.values() for i in b.instances}
+    for p in device.find("peripherals").findall("peripheral"):
+        name = child_text(p, "name")
+        lines = []
+        for irq in p.findall("interrupt"):
+            line = num(child_text(irq, "value"))
+            if not 0 <= line < DEVICE_IRQ_LINES:
+                raise SvdError("interrupt %s: line %d outside 0-31" % (child_text(irq, "name"), line))
+            if line in facts.interrupts:
+                raise SvdError("interrupt line %d declared twice" % line)
+            facts.interrupts[line] = (child_text(irq, "name"), name)
+            facts.handlers[line] = child_text(irq, "name") + "_Handler"
+            lines.append(line)
+        facts.instance_irqs[name] = lines
+    missing = set(range(DEVICE_IRQ_LINES)) - set(facts.interrupts)
+    if missing:
+        raise SvdError("no interrupt declared for lines " + ", ".join(map(str, sorted(missing))))
+
+    ext = device.find("vendorExtensions")
+    handlers = ext.find("interruptHandlers") if ext is not None else None
+    for h in handlers.findall("handler") if handlers is not None else []:
+        line = num(h.get("irq"))
+        if line not in facts.interrupts:
+            raise SvdError("handler for undeclared interrupt line %d" % line)
+        facts.handlers[line] = h.text.strip() if h.text and h.text.strip() else None
+
+    functions = ext.find("pinFunctions") if ext is not None else None
+    for f in functions.findall("function") if functions is not None else []:
+        facts.pin_functions.append((num(f.get("value")), f.text.strip()))
+    for a in functions.findall("alternate") if functions is not None else []:
+        facts.pin_alternates.append((num(a.get("pin")), num(a.get("mux")), a.text.strip()))
+
+    registers = [(i[1], r) for b in blocks.values() for r in b.registers
+                 for i in b.instances if i[0] == r.owner]
+    wiring = ext.find("blockWiring") if ext is not None else None
+    for w in wiring.findall("block") if wiring is not None else []:
+        name = w.get("name")
+        if name not in instances:
+            raise SvdError("wiring for unknown block " + str(name))
+        facts.wiring[name] = {
+            "reset": [field_ref(e.text, registers) for e in w.findall("reset")],
+            "clock": [field_ref(e.text, registers) for e in w.findall("clock")],
+        }
+    return facts
 
 
 def write_enable_rule(reg):
@@ -482,7 +584,9 @@ def emit_sim_table(blocks):
                     name = r.name + ("(%d)" % i if r.dim is not None else "")
                     if b.multi:
                         name = inst_name + "." + name  # the instance tells UART0 from UART2
-                    rows.append((addr, len(rows), name, r.reset, r.access, r.write_enable, inst_name))
+                    rows.append((addr, len(rows), name, r.reset, r.access, r.write_enable, inst_name,
+                                 r.effect_mask("write_effect", "oneToClear"),
+                                 r.effect_mask("read_effect", "clear")))
     rows.sort()
     block_rows.sort()
     access = {"read-write": "ReadWrite", "read-only": "ReadOnly", "write-only": "WriteOnly"}
@@ -495,9 +599,9 @@ def emit_sim_table(blocks):
     w("namespace {")
     w("")
     w("constexpr RegisterInfo kRegisters[] = {")
-    for addr, _, name, reset, acc, we, inst in rows:
-        w('    {"%s", 0x%08XU, 0x%08XU, RegisterAccess::%s, WriteEnable::%s, "%s"},'
-          % (name, addr, reset, access[acc], we, inst))
+    for addr, _, name, reset, acc, we, inst, w1c, rc in rows:
+        w('    {"%s", 0x%08XU, 0x%08XU, RegisterAccess::%s, WriteEnable::%s, "%s", 0x%08XU, 0x%08XU},'
+          % (name, addr, reset, access[acc], we, inst, w1c, rc))
     w("};")
     w("")
     w("constexpr BlockInfo kBlocks[] = {")
@@ -514,13 +618,114 @@ def emit_sim_table(blocks):
     return "\n".join(out) + "\n"
 
 
-def outputs(blocks):
+def emit_wiring_table(blocks, facts):
+    out = []
+    w = out.append
+    w("// %s" % BANNER)
+    w('#include "nwsim/block_wiring.h"')
+    w("")
+    w("namespace nwsim {")
+    w("namespace {")
+    w("")
+    rows = []
+    for b in blocks.values():
+        for inst_name, inst_base, _, _ in b.instances:
+            rows.append((inst_base, inst_name))
+    rows.sort()
+    for _, name in rows:
+        irqs = facts.instance_irqs.get(name, [])
+        wiring = facts.wiring.get(name, {"reset": [], "clock": []})
+        w("constexpr std::uint8_t k%sIrqs[] = {%s};" % (name.title().replace("_", ""),
+                                                        ", ".join(map(str, irqs)) or "0"))
+        for kind in ("reset", "clock"):
+            w("constexpr FieldRef k%s%s[] = {%s};" % (
+                name.title().replace("_", ""), kind.title(),
+                ", ".join("{0x%08XU, 0x%08XU}" % ref for ref in wiring[kind]) or "{0, 0}"))
+    w("")
+    w("constexpr BlockWiring kWiring[] = {")
+    for base, name in rows:
+        irqs = facts.instance_irqs.get(name, [])
+        wiring = facts.wiring.get(name, {"reset": [], "clock": []})
+        stem = name.title().replace("_", "")
+        w('    {"%s", 0x%08XU, {k%sIrqs, %d}, {k%sReset, %d}, {k%sClock, %d}},'
+          % (name, base, stem, len(irqs), stem, len(wiring["reset"]), stem, len(wiring["clock"])))
+    w("};")
+    w("")
+    w("constexpr PinFunction kPinFunctions[] = {")
+    for value, name in facts.pin_functions:
+        w('    {%d, "%s"},' % (value, name))
+    w("};")
+    w("")
+    w("constexpr PinAlternate kPinAlternates[] = {")
+    for pin, mux, name in facts.pin_alternates:
+        w('    {%d, %d, "%s"},' % (pin, mux, name))
+    w("};")
+    w("")
+    w("constexpr const char *kHandlers[] = {")
+    for line in range(DEVICE_IRQ_LINES):
+        handler = facts.handlers[line]
+        w('    %s,  // %d %s' % ('"%s"' % handler if handler else "nullptr", line,
+                                 facts.interrupts[line][0]))
+    w("};")
+    w("")
+    w("}  // namespace")
+    w("")
+    w("std::span<const BlockWiring> block_wiring() { return kWiring; }")
+    w("std::span<const PinFunction> pin_functions() { return kPinFunctions; }")
+    w("std::span<const PinAlternate> pin_alternates() { return kPinAlternates; }")
+    w("")
+    w("const char *interrupt_handler_name(unsigned irq) {")
+    w("    return irq < std::size(kHandlers) ? kHandlers[irq] : nullptr;")
+    w("}")
+    w("")
+    w("}  // namespace nwsim")
+    return "\n".join(out) + "\n"
+
+
+def vector_table(facts):
+    """Handler names of the 48 vector slots (slot 0, the stack pointer, as "__initial_sp")."""
+    return (["__initial_sp"] + CORE_VECTORS[1:]
+            + [facts.handlers[line] for line in range(DEVICE_IRQ_LINES)])
+
+
+def emit_irq_header(facts):
+    out = []
+    w = out.append
+    w("/* %s */" % BANNER)
+    w("#ifndef NW40XX_IRQ_H_")
+    w("#define NW40XX_IRQ_H_")
+    w("")
+    w("/* Interrupt numbers: core exceptions are negative, device interrupts 0-31 (vector slot")
+    w(" * 16 + n). */")
+    w("typedef enum IRQn {")
+    for name, value in CORE_IRQS:
+        w("    %s = %d," % (name, value))
+    w("")
+    for line in range(DEVICE_IRQ_LINES):
+        sep = "," if line + 1 < DEVICE_IRQ_LINES else ""
+        w("    %s_IRQn = %d%s" % (facts.interrupts[line][0], line, sep))
+    w("} IRQn_Type;")
+    w("")
+    w("/* The vector table: X(slot, handler) for every slot with a handler; other slots hold 0. */")
+    w("#define NW40XX_VECTORS(X) \\")
+    slots = [(i, h) for i, h in enumerate(vector_table(facts)) if h and i > 0]
+    for k, (slot, handler) in enumerate(slots):
+        w("    X(%d, %s)%s" % (slot, handler, " \\" if k + 1 < len(slots) else ""))
+    w("")
+    w("#endif /* NW40XX_IRQ_H_ */")
+    return "\n".join(out) + "\n"
+
+
+def outputs(blocks, facts=None):
     qualified = qualify_colliding_fields(blocks)
     files = {}
     for g, b in blocks.items():
         files[os.path.join(REG_DIR, "nw_reg_%s.h" % g.lower())] = emit_block_header(b, qualified)
     files[os.path.join(REG_DIR, "nw_reg_offset.h")] = emit_offset_header(blocks)
     files[SIM_TABLE] = emit_sim_table(blocks)
+    if facts is not None:
+        files[SIM_WIRING] = emit_wiring_table(blocks, facts)
+        files[IRQ_HEADER] = emit_irq_header(facts)
     return files
 
 
@@ -531,8 +736,8 @@ def main():
                         help="write nothing; fail if a generated file is stale")
     args = parser.parse_args()
     try:
-        _, blocks = load(args.svd)
-        files = outputs(blocks)
+        device, blocks = load(args.svd)
+        files = outputs(blocks, load_chip_facts(device, blocks))
     except (SvdError, ET.ParseError, KeyError, ValueError) as err:
         print("gen_registers: %s: %s" % (args.svd, err), file=sys.stderr)
         return 2

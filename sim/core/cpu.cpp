@@ -25,6 +25,7 @@ Cpu::Cpu(Chip &chip, SystemControl &scs)
       core_state_(chip.core()),
       scs_(scs),
       exceptions_(scs.exceptions()),
+      flash_window_readable_(*chip.flash_window_readable_flag()),
       ram_memory_(chip.ram()) {
     ram_.base = kRamBase;
     ram_.size = kRamSize;
@@ -38,6 +39,12 @@ Cpu::Cpu(Chip &chip, SystemControl &scs)
     }
     exceptions_.set_listener(this);
     vector_table_ = [] { return kXipBase + 0x1000; };
+    // Memory the core did not write itself (the flash programmed, RAM loaded, the window made
+    // unreadable): decoded instructions there are stale.
+    memory_subscription_ = chip.on_memory_change([this](std::uint32_t address, std::uint32_t size) {
+        invalidate_code(address, size);
+        limit_ = 0;
+    });
 }
 
 Cpu::~Cpu() {

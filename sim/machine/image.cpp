@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "nwsim/chip.h"
-#include "nwsim/machine/serial_flash.h"
+#include "devices/serial_flash.h"
 
 namespace nwsim {
 namespace {

@@ -7,8 +7,7 @@
 namespace nwsim {
 
 Machine::Machine()
-    : scs_(&install_system_control(chip_)),
-      flash_(chip_.xip()),
+    : scs_(&system_control(chip_)),
       semihosting_([this](int stream, std::string_view text) {
           if (stream == 2) {
               console_.write_error(text);
@@ -19,9 +18,6 @@ Machine::Machine()
       cpu_(std::make_unique<core::Cpu>(chip_, *scs_)) {
     cpu_->set_semihosting(&semihosting_);
     cpu_->set_vector_table([this] { return vector_table_base(); });
-    flash_.on_change([this](std::uint32_t offset, std::uint32_t size) {
-        cpu_->invalidate_code(kXipBase + offset, size);
-    });
     console_uart_ = dynamic_cast<UartModel *>(&chip_.block("UART0"));
     if (console_uart_ != nullptr) {
         console_uart_->set_tx_sink([this](std::uint8_t byte) {
@@ -37,14 +33,14 @@ Machine::Machine()
 }
 
 void Machine::load(const Image &image) {
-    flash_.erase_all();
-    flash_.write(0, image.flash);
+    flash().erase_all();
+    flash().write(0, image.flash);
     std::fill(chip_.ram(), chip_.ram() + kRamSize, 0);
     for (const RamSegment &segment : image.ram) {
         std::copy(segment.bytes.begin(), segment.bytes.end(),
                   chip_.ram() + (segment.address - kRamBase));
     }
-    cpu_->invalidate_code(kRamBase, kRamSize);
+    chip_.memory_changed(kRamBase, kRamSize);
 }
 
 void Machine::reset() {

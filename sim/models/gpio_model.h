@@ -1,17 +1,17 @@
 // The GPIO block (block "GPIO", interrupt line 3): 48 pins with output level and direction
-// (write-enable halves), the pin levels, debounce and interrupt mask registers, per-pin edge
-// interrupts latched into a status register and cleared by writing ones. A pin's level is its
-// output value when it is an output; an input follows what drives it from outside, or else its
-// pull resistor in CPR-AO. The pin multiplexer and function selection live in CPR; pin_state()
-// reports them with the pin's direction, level and pull. See docs/models.md.
+// (write-enable halves), the pin levels, debounce and interrupt mask registers, and per-pin edge
+// interrupts latched into a status register and cleared by writing ones.
+//
+// The block drives the pin net: a pin that is an output and routed to GPIO is driven at its data
+// bit. GPIO_EXT_PORT reads the pins' resolved levels, whatever drives them, and every change of a
+// pin's level is an edge for the interrupt logic (an output pin whose interrupt is enabled latches
+// its own edges; a pull change on an undriven input is an edge too). See docs/models.md.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
-#include <functional>
-#include <map>
 
-#include "nwsim/register_file.h"
+#include "nwsim/pin_net.h"
+#include "nwsim/register_bank.h"
 
 namespace nwsim {
 
@@ -21,59 +21,48 @@ enum class Pull : std::uint8_t { None, Up, Down, UpAndDown };
 
 struct PinState {
     bool output = false;    // direction: GPIO_PORT_DDR
-    bool level = false;     // the level GPIO_EXT_PORT reads
-    bool driven = false;    // driven from outside (GpioModel::drive_input)
+    bool level = false;     // the resolved pin level (what GPIO_EXT_PORT reads)
+    bool driven = false;    // driven from outside the chip (drive_input)
     unsigned mux = 0;       // multiplexer field in CPR_CTL_MUXCTL1/2/3 (pins 0-34, else 0)
     unsigned function = 0;  // function selection in CPR_GPIO_FUN_SEL (pins 0-31, else 0)
     Pull pull = Pull::None;
 };
 
-class GpioModel : public RegisterFile {
+class GpioModel : public RegisterBank {
   public:
-    static constexpr unsigned kPins = 48;
-    // Called when the chip starts or stops driving a pin, or changes the level it drives:
-    // `output` is the pin's direction, `level` its new level.
-    using OutputObserver = std::function<void(unsigned pin, bool output, bool level)>;
+    static constexpr unsigned kPins = PinNet::kPins;
 
     explicit GpioModel(Chip &chip);
 
-    std::uint32_t read(std::uint32_t offset) override;
-    void write(std::uint32_t offset, std::uint32_t value) override;
-    // Registers and interrupt status to their reset values; what drives the pins from outside
-    // stays, as the devices on the board do not reset with the chip.
-    void reset() override;
-
-    // The outside world. An external drive takes effect while the pin is an input.
+    // A test bench driving pins from outside (its own pin-net source, "bench").
     void drive_input(unsigned pin, bool level);
     void release_input(unsigned pin);
 
-    bool level(unsigned pin);
+    bool level(unsigned pin) const;
     bool is_output(unsigned pin) const;
-    Pull pull(unsigned pin);
-    PinState pin_state(unsigned pin);
+    Pull pull(unsigned pin) const;
+    PinState pin_state(unsigned pin) const;
     // Latched edge interrupts, bit n for pin n.
-    std::uint64_t interrupt_status() const { return status_; }
-
-    std::size_t add_output_observer(OutputObserver observer);
-    void remove_output_observer(std::size_t id);
+    std::uint64_t interrupt_status() const;
 
   private:
-    std::uint64_t levels();
+    void on_reset() override;
     std::uint64_t directions() const;
     std::uint64_t output_values() const;
     std::uint64_t masked() const;
-    void changed_levels(std::uint64_t before, std::uint64_t after);
+    void drive_outputs();
+    void pin_changed(unsigned pin, bool level);
     void update_irq();
 
-    Chip &chip_;
-    std::uint64_t driven_ = 0;         // pins driven from outside
-    std::uint64_t driven_levels_ = 0;  // their levels
-    std::uint64_t status_ = 0;
-    std::map<std::size_t, OutputObserver> observers_;
-    std::size_t next_observer_ = 1;
+    PinNet &pins_;
+    PinNet::Source output_;  // the block's outputs
+    PinNet::Source bench_;   // drive_input()
+    std::uint64_t driven_outputs_ = 0;
+    std::uint64_t output_levels_ = 0;
+    Subscription pin_subscription_;
 };
 
-// The GPIO model the chip installed.
+// The GPIO model of the chip.
 GpioModel &gpio_model(Chip &chip);
 
 }  // namespace nwsim

@@ -3,37 +3,25 @@
 #include <stdexcept>
 #include <string>
 
-#include "models/cpr_model.h"
-#include "models/described_block.h"
 #include "nw_reg_cpr.h"
 #include "nw_reg_offset.h"
 #include "nw_reg_uart.h"
 #include "nwsim/chip.h"
+#include "nwsim/pin_net.h"
 
 namespace nwsim {
 
-struct UartModel::Instance {
-    unsigned irq;  // UART0_IRQn, UART1_IRQn, UART2_IRQn
-    std::uint32_t rstn_bit;
-    std::uint32_t pclk_offset;
-    std::uint32_t pclk_bit;
-    std::uint32_t clk_ctl_offset;
-};
-
 namespace {
 
-const UartModel::Instance kInstanceTable[UartModel::kInstances] = {
-    {11, UART0_RSTN_BIT, CPR_CTLAPBCLKEN_GRCTL_OFFSET, UART0_PCLK_EN_BIT, CPR_UART0_CLK_CTL_OFFSET},
-    {12, UART1_RSTN_BIT, CPR_CTLAPBCLKEN_GRCTL_OFFSET, UART1_PCLK_EN_BIT, CPR_UART1_CLK_CTL_OFFSET},
-    // UART2 has its bus clock enable in its own clock register.
-    {25, UART2_RSTN_BIT, CPR_UART2_CLK_GRCTL_OFFSET, UART2_PCLK_EN_BIT, CPR_UART2_CLK_CTL_OFFSET},
-};
+// The fractional divider of each instance's clock in CPR.
+constexpr std::uint32_t kClockControl[UartModel::kInstances] = {
+    CPR_UART0_CLK_CTL_OFFSET, CPR_UART1_CLK_CTL_OFFSET, CPR_UART2_CLK_CTL_OFFSET};
 
-std::uint32_t base_of(unsigned index) {
+std::string instance_name(unsigned index) {
     if (index >= UartModel::kInstances) {
         throw std::out_of_range("no UART instance " + std::to_string(index));
     }
-    return NW_REG_UART_BASE_ADDR + uart_offset[index];
+    return "UART" + std::to_string(index);
 }
 
 // Line status bit 6: transmitter empty (FIFO and shifter). The description names no field there.
@@ -58,24 +46,31 @@ constexpr Cycles kTimeoutFrames = 4;
 
 }  // namespace
 
-UartModel::UartModel(Chip &chip, CprModel &cpr, const ChipClocks &clocks, unsigned index)
-    : RegisterFile(base_of(index), described_block(base_of(index)).size),
-      chip_(chip),
+UartModel::UartModel(Chip &chip, unsigned index)
+    : RegisterBank(chip, instance_name(index)),
       clock_(chip.clock()),
-      cpr_(cpr),
-      clocks_(clocks),
-      instance_(kInstanceTable[index]),
-      index_(index),
-      irq_(kInstanceTable[index].irq) {
-    cpr_subscription_ = cpr_.subscribe([this](std::uint32_t) {
-        // A reset pulse, a released reset or a clock that starts: act at once.
-        if (sync_with_cpr()) {
-            start_transmit();
-            start_line();
-        }
-        update_irq();
-    });
-    sync_with_cpr();
+      cpr_(chip.bank("CPR")),
+      clocks_(chip.clocks()),
+      clk_ctl_offset_(kClockControl[index]),
+      index_(index) {
+    // The transmit line idles high (mark).
+    PinNet &pins = chip.pins();
+    pins.drive_signal(pins.signal(instance() + "_TX"), Drive::High);
+    for (std::uint32_t offset : {UART_RBR_OFFSET, UART_IER_OFFSET, UART_IIR_OFFSET, UART_TSR_OFFSET,
+                                 UART_MSR_OFFSET, UART_USR_OFFSET}) {
+        on_read(offset, [this](std::uint32_t o) {
+            const std::uint32_t value = read_register(o);
+            update_irq();
+            return value;
+        });
+    }
+    for (std::uint32_t offset :
+         {UART_THR_OFFSET, UART_IER_OFFSET, UART_FCR_OFFSET, UART_TCR_OFFSET, UART_MCR_OFFSET}) {
+        on_write(offset, [this](const Write &w) {
+            write_register(w);
+            update_irq();
+        });
+    }
 }
 
 UartModel::~UartModel() {
@@ -91,39 +86,13 @@ void UartModel::cancel_events() {
     }
 }
 
-// Follows the soft reset bit; returns true when the UART is running (out of reset).
-bool UartModel::sync_with_cpr() {
-    const bool held = (cpr_.peek(CPR_RSTCTL_SUBRST_SW_OFFSET) & instance_.rstn_bit) == 0;
-    if (held) {
-        if (!held_) {
-            enter_reset();
-        }
-        return false;
-    }
-    if (held_) {
-        held_ = false;
-        start_transmit();
-        start_line();
-    }
-    return true;
-}
-
-bool UartModel::held_in_reset() {
-    sync_with_cpr();
-    return held_;
-}
-
-bool UartModel::bus_clock_on() {
-    return (cpr_.peek(instance_.pclk_offset) & instance_.pclk_bit) != 0;
-}
-
-void UartModel::enter_reset() {
+// Registers are back at their reset values; the rest of the state follows. Bytes still waiting on
+// the receive line stay (the sender is not part of the chip), but the one arriving is lost.
+void UartModel::on_reset() {
     if (rx_event_ != 0 && !line_.empty()) {
-        line_.pop_front();  // the byte in flight is lost
+        line_.pop_front();
     }
     cancel_events();
-    RegisterFile::reset();
-    held_ = true;
     dll_ = 0;
     dlh_ = 0;
     fifo_enabled_ = false;
@@ -135,22 +104,21 @@ void UartModel::enter_reset() {
     thre_pending_ = false;
     timeout_pending_ = false;
     busy_detect_ = false;
-    update_irq();
 }
 
-// Power-on state. Bytes still waiting on the receive line stay: the sender is not part of the chip.
-void UartModel::reset() {
-    held_ = false;  // so that enter_reset() runs whatever the state
-    enter_reset();
-    sync_with_cpr();
-    update_irq();
+// Released from reset, or clocked again: what waits on the line or in the FIFO goes on.
+void UartModel::on_run_change(bool running) {
+    if (running) {
+        start_transmit();
+        start_line();
+    }
 }
 
 UartClockSetup UartModel::clock_setup() {
     UartClockSetup setup;
     setup.hfclk = clocks_.hfclk;
     setup.m0_fclk_div = (cpr_.peek(CPR_M0_FCLK_CTL_OFFSET) & M0_FCLK_DIV_MASK) >> M0_FCLK_DIV_LSB;
-    const std::uint32_t clk_ctl = cpr_.peek(instance_.clk_ctl_offset);
+    const std::uint32_t clk_ctl = cpr_.peek(clk_ctl_offset_);
     setup.mul = clk_ctl >> 16;
     setup.adj_div = clk_ctl & 0xFFFFu;
     setup.divisor = (std::uint32_t{dlh_} << 8) | dll_;
@@ -165,25 +133,6 @@ Cycles UartModel::frame_cycles() {
 }
 
 // --- Register interface --------------------------------------------------------------------------
-
-std::uint32_t UartModel::read(std::uint32_t offset) {
-    offset &= 0xFCu;
-    if (!sync_with_cpr() || !bus_clock_on()) {
-        return RegisterFile::read(offset);
-    }
-    const std::uint32_t value = read_register(offset);
-    update_irq();
-    return value;
-}
-
-void UartModel::write(std::uint32_t offset, std::uint32_t value) {
-    offset &= 0xFCu;
-    if (!sync_with_cpr() || !bus_clock_on()) {
-        return;
-    }
-    write_register(offset, value);
-    update_irq();
-}
 
 std::uint32_t UartModel::read_register(std::uint32_t offset) {
     const bool dlab = (tcr() & DLAB_BIT) != 0;
@@ -201,46 +150,43 @@ std::uint32_t UartModel::read_register(std::uint32_t offset) {
         case UART_USR_OFFSET:
             return read_usr();
         default:
-            return RegisterFile::read(offset);  // line and modem control
+            return peek(offset);
     }
 }
 
-void UartModel::write_register(std::uint32_t offset, std::uint32_t value) {
+// The bank has stored the written word; the UART decides what it means.
+void UartModel::write_register(const Write &w) {
     const bool dlab = (tcr() & DLAB_BIT) != 0;
-    switch (offset) {
+    switch (w.offset) {
         case UART_THR_OFFSET:
             if (dlab) {
-                dll_ = static_cast<std::uint8_t>(value & DLL_MASK);
+                dll_ = static_cast<std::uint8_t>(w.written & DLL_MASK);
                 start_transmit();
                 start_line();
             } else {
-                write_thr(static_cast<std::uint8_t>(value & THR_MASK));
+                write_thr(static_cast<std::uint8_t>(w.written & THR_MASK));
             }
             break;
         case UART_IER_OFFSET:
+            store(w.offset, w.previous);  // the divisor latch shares the address
             if (dlab) {
-                dlh_ = static_cast<std::uint8_t>(value & DLH_MASK);
+                dlh_ = static_cast<std::uint8_t>(w.written & DLH_MASK);
                 start_transmit();
                 start_line();
             } else {
-                write_ier(value);
+                write_ier(w.written);
             }
             break;
         case UART_FCR_OFFSET:
-            write_fcr(value);
+            write_fcr(w.written);
             break;
         case UART_TCR_OFFSET:
-            write_tcr(value);
+            write_tcr(w);
             break;
         case UART_MCR_OFFSET:
-            poke(offset, value & (AFCE_BIT | RTS_BIT));
+            store(w.offset, w.written & (AFCE_BIT | RTS_BIT));
             break;
-        case UART_TSR_OFFSET:
-        case UART_MSR_OFFSET:
-        case UART_USR_OFFSET:
-            break;  // read only
         default:
-            RegisterFile::write(offset, value);
             break;
     }
 }
@@ -293,7 +239,7 @@ void UartModel::write_thr(std::uint8_t byte) {
 
 void UartModel::write_ier(std::uint32_t value) {
     const bool enabling_thre = (value & ETHEI_BIT) != 0 && (ier() & ETHEI_BIT) == 0;
-    poke(kIerOffset, value & kIerBits);
+    store(kIerOffset, value & kIerBits);
     if (enabling_thre && tx_fifo_.empty()) {
         thre_pending_ = true;
     }
@@ -321,12 +267,13 @@ void UartModel::write_fcr(std::uint32_t value) {
     }
 }
 
-void UartModel::write_tcr(std::uint32_t value) {
+void UartModel::write_tcr(const Write &w) {
     if (busy()) {
         busy_detect_ = true;  // the line control word cannot change while a frame is on the way
+        store(kTcrOffset, w.previous);
         return;
     }
-    poke(kTcrOffset, value & (DLAB_BIT | BRK_BIT | EPS_BIT | PEN_BIT | STOP_BIT | CLS_MASK));
+    store(kTcrOffset, w.written & (DLAB_BIT | BRK_BIT | EPS_BIT | PEN_BIT | STOP_BIT | CLS_MASK));
 }
 
 // --- Interrupts ----------------------------------------------------------------------------------
@@ -359,14 +306,14 @@ std::uint32_t UartModel::interrupt_id() const {
 }
 
 void UartModel::update_irq() {
-    chip_.set_irq_line(irq_, !held_ && interrupt_id() != kIidNone);
+    set_irq(interrupt_id() != kIidNone);
 }
 
 // --- The line ------------------------------------------------------------------------------------
 
 // Moves the next byte from the FIFO into the idle shifter; it leaves the line one frame later.
 void UartModel::start_transmit() {
-    if (held_ || shifting_ || tx_fifo_.empty()) {
+    if (!running() || shifting_ || tx_fifo_.empty()) {
         return;
     }
     const Cycles frame = uart_frame_cycles(clock_setup(), uart_frame_half_bits(tcr()));
@@ -383,9 +330,6 @@ void UartModel::start_transmit() {
 
 void UartModel::finish_transmit() {
     tx_event_ = 0;
-    if (!sync_with_cpr()) {
-        return;
-    }
     const std::uint8_t byte = *shifting_;
     shifting_.reset();
     start_transmit();
@@ -407,7 +351,7 @@ void UartModel::feed(std::string_view text) {
 
 // Starts the next byte of the receive line if the receiver can take it.
 void UartModel::start_line() {
-    if (held_ || rx_event_ != 0 || line_.empty()) {
+    if (!running() || rx_event_ != 0 || line_.empty()) {
         return;
     }
     const Cycles frame = uart_frame_cycles(clock_setup(), uart_frame_half_bits(tcr()));
@@ -419,9 +363,6 @@ void UartModel::start_line() {
 
 void UartModel::finish_receive() {
     rx_event_ = 0;
-    if (!sync_with_cpr()) {
-        return;
-    }
     const std::uint8_t byte = line_.front();
     line_.pop_front();
     take_received(byte);
@@ -463,7 +404,7 @@ void UartModel::restart_timeout() {
 }
 
 UartModel &uart_model(Chip &chip, unsigned index) {
-    const std::string name = described_block(base_of(index)).name;
+    const std::string name = instance_name(index);
     auto *model = dynamic_cast<UartModel *>(&chip.block(name));
     if (model == nullptr) {
         throw std::logic_error(name + " has no UART model");

@@ -5,12 +5,10 @@
 // transmits goes to a sink when the stop bit ends; bytes put on the receive line arrive one frame
 // time later each.
 //
-// The UART follows its CPR bits: while its soft reset (`uartN_rstn`) reads 0 it is held in reset
-// (power-on state: every field of CPR resets to 0). A UART held in reset, or whose bus clock
-// (`uartN_pclk_en`) is off, ignores register writes and reads its reset values (the control
-// registers read what they hold, which entering reset restores). Entering reset empties both
-// FIFOs, drops a character being shifted or received and restores every register. See
-// docs/models.md.
+// The UART follows its soft reset and bus clock in CPR through the register-bank base (power-on
+// state: every field of CPR resets to 0, so the UART is held until software releases it).
+// Entering reset empties both FIFOs, drops a character being shifted or received and restores
+// every register. See docs/models.md.
 #pragma once
 
 #include <cstddef>
@@ -25,26 +23,19 @@
 #include "models/uart_timing.h"
 #include "nwsim/clock.h"
 #include "nwsim/clocks.h"
-#include "nwsim/register_file.h"
+#include "nwsim/register_bank.h"
 
 namespace nwsim {
 
 class Chip;
-class CprModel;
 
-class UartModel : public RegisterFile {
+class UartModel : public RegisterBank {
   public:
     static constexpr std::size_t kFifoDepth = 16;
     static constexpr unsigned kInstances = 3;
 
-    UartModel(Chip &chip, CprModel &cpr, const ChipClocks &clocks, unsigned index);
+    UartModel(Chip &chip, unsigned index);
     ~UartModel() override;
-    UartModel(const UartModel &) = delete;
-    UartModel &operator=(const UartModel &) = delete;
-
-    std::uint32_t read(std::uint32_t offset) override;
-    void write(std::uint32_t offset, std::uint32_t value) override;
-    void reset() override;
 
     // Transmit side: `sink` gets each byte at the moment its stop bit ends.
     void set_tx_sink(std::function<void(std::uint8_t)> sink) { tx_sink_ = std::move(sink); }
@@ -60,24 +51,19 @@ class UartModel : public RegisterFile {
     std::size_t input_pending() const { return line_.size(); }
 
     unsigned index() const { return index_; }
-    unsigned irq() const { return irq_; }
-    bool held_in_reset();
+    unsigned irq() const { return irq_line(); }
     // Current clock settings and their consequences; rate 0 and frame 0 without a clock.
     UartClockSetup clock_setup();
     double bit_rate() { return uart_bit_rate(clock_setup()); }
     Cycles frame_cycles();
 
-    // Where an instance's reset, bus clock and clock divider sit in CPR, and its interrupt line.
-    struct Instance;
-
   private:
-    bool sync_with_cpr();
-    bool bus_clock_on();
-    void enter_reset();
+    void on_reset() override;
+    void on_run_change(bool running) override;
     void cancel_events();
 
     std::uint32_t read_register(std::uint32_t offset);
-    void write_register(std::uint32_t offset, std::uint32_t value);
+    void write_register(const Write &w);
     std::uint8_t read_rbr();
     std::uint32_t read_iir();
     std::uint32_t read_line_status();
@@ -85,7 +71,7 @@ class UartModel : public RegisterFile {
     void write_thr(std::uint8_t byte);
     void write_ier(std::uint32_t value);
     void write_fcr(std::uint32_t value);
-    void write_tcr(std::uint32_t value);
+    void write_tcr(const Write &w);
 
     std::uint32_t tcr() const { return peek(kTcrOffset); }
     std::uint32_t ier() const { return peek(kIerOffset); }
@@ -105,16 +91,12 @@ class UartModel : public RegisterFile {
     static constexpr std::uint32_t kIerOffset = 0x04;
     static constexpr std::uint32_t kTcrOffset = 0x0C;
 
-    Chip &chip_;
     Clock &clock_;
-    CprModel &cpr_;
+    RegisterBank &cpr_;
     const ChipClocks &clocks_;
-    const Instance &instance_;
+    std::uint32_t clk_ctl_offset_;  // CPR_UARTn_CLK_CTL
     unsigned index_;
-    unsigned irq_;
-    std::shared_ptr<void> cpr_subscription_;
 
-    bool held_ = true;
     std::uint8_t dll_ = 0;
     std::uint8_t dlh_ = 0;
     bool fifo_enabled_ = false;

@@ -1,5 +1,7 @@
 #include "nwsim/scs/system_control.h"
 
+#include <stdexcept>
+
 #include "nwsim/chip.h"
 
 namespace nwsim {
@@ -212,15 +214,22 @@ void SystemControl::write(std::uint32_t offset, std::uint32_t value) {
     }
 }
 
-SystemControl &install_system_control(Chip &chip) {
-    auto &scs = static_cast<SystemControl &>(
-        chip.install("SCS", std::make_unique<SystemControl>(chip.clock())));
-    ExceptionState &exceptions = scs.exceptions();
+std::unique_ptr<SystemControl> make_system_control(Chip &chip) {
+    auto scs = std::make_unique<SystemControl>(chip.clock());
+    ExceptionState &exceptions = scs->exceptions();
     chip.on_irq_line_change(
         [&exceptions](unsigned irq, bool asserted) { exceptions.set_irq_line(irq, asserted); });
-    scs.set_line_source([&chip] { return chip.irq_lines(); });
+    scs->set_line_source([&chip] { return chip.irq_lines(); });
     chip.core().wake_up_pending = [&exceptions] { return exceptions.wake_up_pending(); };
     return scs;
+}
+
+SystemControl &system_control(Chip &chip) {
+    auto *scs = dynamic_cast<SystemControl *>(&chip.block("SCS"));
+    if (scs == nullptr) {
+        throw std::logic_error("the chip's SCS block is not the system control model");
+    }
+    return *scs;
 }
 
 }  // namespace nwsim

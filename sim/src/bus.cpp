@@ -119,6 +119,9 @@ BusStatus Bus::write(std::uint32_t address, unsigned size, std::uint32_t value) 
         if (trace_.enabled() && trace_.includes_memory()) {
             trace_.record(BusAccess{true, address, value, clock_.now()});
         }
+        if (memory_written_) {
+            memory_written_(address, size);
+        }
         return BusStatus::Ok;
     }
     if (size != 4) {

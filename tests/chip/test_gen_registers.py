@@ -2,6 +2,7 @@
 description is caught."""
 
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -40,6 +41,22 @@ class GeneratedFiles(unittest.TestCase):
         self.assertEqual(result.returncode, 1)
         self.assertIn("nw_reg_cpr.h", result.stderr)
         self.assertIn("register_table.cpp", result.stderr)
+
+
+class VectorTable(unittest.TestCase):
+    """The start-up file fills the 48 vector slots with the handlers the description names."""
+
+    def test_startup_vectors_match_the_description(self):
+        device, blocks = gen_registers.load(SVD)
+        expected = gen_registers.vector_table(gen_registers.load_chip_facts(device, blocks))
+        self.assertEqual(len(expected), 48)
+        startup = os.path.join(ROOT, "component", "nw4xx_drivers", "Drivers", "Startup", "gcc",
+                               "startup_norv.S")
+        with open(startup, encoding="utf-8") as f:
+            text = f.read()
+        table = text[text.index("__Vectors:"):text.index("__Vectors_End:")]
+        words = re.findall(r"^\s*\.word\s+(\S+)", table, re.M)
+        self.assertEqual(words, [name or "0" for name in expected])
 
 
 def tiny_svd(fields_a, fields_b, write_enable_setters=()):

@@ -92,6 +92,9 @@ TEST_F(RegisterAccessors, PackStoresAllFieldsAndUnpackLoadsOnce) {
     uart_fcr_pack(UART0_IDX, 0, 3, 1, 1, 1);
     EXPECT_TRUE(TraceIs(chip, {{W, "UART0.UART_FCR", 0x37}}));
 
+    // A UART answers only out of reset and with its bus clock on.
+    poke(CPR_RSTCTL_SUBRST_SW_ADDR, UART0_RSTN_BIT);
+    poke(CPR_CTLAPBCLKEN_GRCTL_ADDR, UART0_PCLK_EN_BIT);
     clear_trace();
     poke(UART_TCR_ADDR(UART0_IDX), 0x9F);
     uint8_t dlab, brk, eps, pen, stop, cls;

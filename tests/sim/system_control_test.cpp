@@ -36,7 +36,7 @@ class SystemControlTest : public ::testing::Test {
     }
 
     Chip chip;
-    SystemControl &scs = install_system_control(chip);
+    SystemControl &scs = system_control(chip);
     ExceptionState &exceptions = scs.exceptions();
 };
 

@@ -54,12 +54,17 @@ TEST_F(GpioModelTest, DataAndDirectionWritesChangeOnlyTheEnabledPins) {
     EXPECT_EQ(GPIO_EXT_PORT_REG(1), 0x8000u);
 }
 
-TEST_F(GpioModelTest, AnOutputIgnoresExternalDriveUntilItBecomesAnInput) {
+TEST_F(GpioModelTest, AnOutputFightingAnExternalDriveIsAContentionUntilItBecomesAnInput) {
     set_direction(7, true);
     gpio.drive_input(7, true);
-    EXPECT_FALSE(ext_port(7));
+    EXPECT_FALSE(ext_port(7));  // the low side of a short wins
+    ASSERT_EQ(chip.pins().contentions().size(), 1u);
+    EXPECT_EQ(chip.pins().contentions()[0].pin, 7u);
+    EXPECT_EQ(chip.pins().contentions()[0].high, "bench");
+    EXPECT_EQ(chip.pins().contentions()[0].low, "gpio");
     set_direction(7, false);
     EXPECT_TRUE(ext_port(7));
+    EXPECT_FALSE(chip.pins().in_contention(7));
     gpio.release_input(7);
     EXPECT_FALSE(ext_port(7));  // floating, no pull
 }
@@ -170,22 +175,23 @@ TEST_F(GpioModelTest, OutputWritesAndDirectionChangesMakeEdgesToo) {
     EXPECT_EQ(gpio.interrupt_status(), 1u << 9);
 }
 
-TEST_F(GpioModelTest, ObserversSeeWhatTheChipDrives) {
-    std::vector<std::tuple<unsigned, bool, bool>> seen;
-    const std::size_t id = gpio.add_output_observer(
-        [&](unsigned pin, bool output, bool level) { seen.emplace_back(pin, output, level); });
+TEST_F(GpioModelTest, PinWatchersSeeEveryLevelChangeWhateverDrivesIt) {
+    std::vector<std::tuple<unsigned, bool>> seen;
+    auto subscription =
+        chip.pins().watch([&](unsigned pin, bool level) { seen.emplace_back(pin, level); });
     set_output(2, true);  // an input: nothing driven yet
     set_direction(2, true);
     set_output(2, true);  // same level: no news
     set_output(2, false);
     set_direction(2, false);
-    gpio.drive_input(3, true);  // outside drive is not the chip's
-    using E = std::tuple<unsigned, bool, bool>;
-    EXPECT_EQ(seen, (std::vector<E>{{2, true, true}, {2, true, false}, {2, false, false}}));
+    gpio.drive_input(3, true);
+    CPRAO_AON_PECTRL1_REG = 0x20u;  // pull-up on pin 2
+    using E = std::tuple<unsigned, bool>;
+    EXPECT_EQ(seen, (std::vector<E>{{2, true}, {2, false}, {3, true}, {2, true}}));
 
-    gpio.remove_output_observer(id);
+    subscription.reset();
     set_direction(2, true);
-    EXPECT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen.size(), 4u);
 }
 
 TEST_F(GpioModelTest, PinStateReportsMultiplexerFunctionDirectionAndPull) {

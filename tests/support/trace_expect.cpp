@@ -72,7 +72,6 @@ std::string line(char dir, const std::string &reg, std::uint32_t value) {
 }
 
 ChipFixture::ChipFixture() {
-    nwsim::install_system_control(chip);
     chip.bus().trace().enable();
 }
 
@@ -92,23 +91,11 @@ void ChipFixture::poke(std::uint32_t address, std::uint32_t value) {
     nwsim::Trace &trace = chip.bus().trace();
     const bool was = trace.enabled();
     trace.enable(false);
-    // A plain store, bypassing write-enable rules, so a test can set up any register content.
+    // A plain store, bypassing access rules and the block's own behaviour, so a test can set up
+    // any register content (neighbours watching the register are told).
     const nwsim::Region *region = chip.bus().region_at(address);
     if (region != nullptr && region->peripheral != nullptr) {
-        if (auto *file = dynamic_cast<nwsim::RegisterFile *>(region->peripheral)) {
-            file->poke(address - region->base, value);
-        } else {
-            // A model: write through the register's write-enable half with every bit enabled.
-            std::uint32_t word = value;
-            if (const nwsim::RegisterInfo *reg = nwsim::find_register(address, true)) {
-                if (reg->write_enable == nwsim::WriteEnable::UpperHalf) {
-                    word = (value & 0xFFFFu) | 0xFFFF0000u;
-                } else if (reg->write_enable == nwsim::WriteEnable::PerNibble) {
-                    word = (value & 0xFFFFu) | 0x000F0000u;
-                }
-            }
-            chip.bus().write(address, 4, word);
-        }
+        region->peripheral->poke(address - region->base, value);
     } else if (chip.bus().write(address, 4, value) != nwsim::BusStatus::Ok) {
         ADD_FAILURE() << "poke of unmapped address " << address;
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,12 @@ class Bus {
 
     Trace &trace() { return trace_; }
 
+    // Called after every write to a memory region through the bus (the core's own stores do not
+    // come this way), with the address and size.
+    void on_memory_write(std::function<void(std::uint32_t, std::uint32_t)> listener) {
+        memory_written_ = std::move(listener);
+    }
+
   private:
     Region *find(std::uint32_t address);
     void check_no_overlap(std::uint32_t base, std::uint32_t size, const std::string &name) const;
@@ -65,6 +72,7 @@ class Bus {
     std::vector<Region> regions_;  // sorted by base
     Region *last_ = nullptr;       // most recently used region: accesses cluster
     Trace trace_;
+    std::function<void(std::uint32_t, std::uint32_t)> memory_written_;
 };
 
 }  // namespace nwsim

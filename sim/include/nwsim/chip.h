@@ -1,7 +1,7 @@
 // The virtual nw40xx chip without its processor: virtual time, the bus with RAM, the
-// execute-in-place window, every peripheral block of the memory map and the system control space.
-// The host back-end of the kit drives it directly; the instruction-set simulator drives it through
-// its core.
+// execute-in-place window and the program flash behind it, every peripheral block of the memory map
+// and the system control space, composed by the board table (sim/board/board.cpp). The host
+// back-end of the kit drives it directly; the instruction-set simulator drives it through its core.
 #pragma once
 
 #include <cstdint>
@@ -14,9 +14,14 @@
 #include "nwsim/bus.h"
 #include "nwsim/clock.h"
 #include "nwsim/clocks.h"
+#include "nwsim/pin_net.h"
+#include "nwsim/register_bank.h"
 #include "nwsim/register_file.h"
 
 namespace nwsim {
+
+class SerialFlash;
+class Pads;
 
 inline constexpr std::uint32_t kRamBase = 0x10000000;
 inline constexpr std::uint32_t kRamSize = 64 * 1024;
@@ -38,20 +43,29 @@ struct CoreState {
 class Chip {
   public:
     Chip();
+    ~Chip();
     Chip(const Chip &) = delete;
     Chip &operator=(const Chip &) = delete;
 
     Clock &clock() { return clock_; }
     Bus &bus() { return bus_; }
     CoreState &core() { return core_; }
-    // Clock settings the peripheral models read (the high-frequency clock).
+    // The high- and low-frequency clocks the models schedule on.
     ChipClocks &clocks() { return clocks_; }
+    // The 48 pins and the peripheral signals routed to them.
+    PinNet &pins() { return *pins_; }
+    // The multiplexer, function selection and pulls of each pin.
+    Pads &pads() { return *pads_; }
     std::uint8_t *ram() { return ram_.data(); }
     std::uint8_t *xip() { return xip_.data(); }
+    // The serial NOR flash behind the execute-in-place window.
+    SerialFlash &program_flash() { return *program_flash_; }
 
     // The model mapped for a block instance of the memory map ("CPR", "UART1", "SCS", ...).
     Peripheral &block(const std::string &instance);
-    // Plugs a model in place of a block's plain registers; the chip owns it.
+    // The register bank of a modelled block; throws std::logic_error for a plain block.
+    RegisterBank &bank(const std::string &instance);
+    // Plugs a model in place of a block's registers; the chip owns it.
     Peripheral &install(const std::string &instance, std::unique_ptr<Peripheral> model);
 
     // Device interrupt lines 0-31 (the IRQn numbers): peripheral models drive them, the interrupt
@@ -63,20 +77,51 @@ class Chip {
     void on_irq_line_change(std::function<void(unsigned irq, bool asserted)> listener) {
         irq_listener_ = std::move(listener);
     }
+    // Every change of a line, for views (the waveform dump); kept while the subscription is.
+    [[nodiscard]] Subscription watch_irq_lines(std::function<void(unsigned irq, bool asserted)> f);
+
+    // Memory that changed by other means than the core's own stores (the flash programmed, RAM
+    // written over the bus or by a loader, the window made unreadable): decoded code there is
+    // stale. Listeners (the core) are told with the address range.
+    void memory_changed(std::uint32_t address, std::uint32_t size);
+    [[nodiscard]] Subscription on_memory_change(
+        std::function<void(std::uint32_t address, std::uint32_t size)> listener);
+
+    // While false, reads and instruction fetches in the flash window are bus errors (the flash is
+    // busy or powered down, or its controller has no clock), so code that must run from RAM is
+    // caught when it does not.
+    void set_flash_window_readable(bool readable);
+    bool flash_window_readable() const { return flash_window_readable_; }
+    const bool *flash_window_readable_flag() const { return &flash_window_readable_; }
 
     // Power-on reset of every model; RAM keeps its contents, as on the chip.
     void reset();
 
   private:
+    template <typename F>
+    struct Listeners {
+        std::vector<std::weak_ptr<F>> list;
+        Subscription add(F f);
+        template <typename... A>
+        void call(A... args);
+    };
+
     Clock clock_;
     Bus bus_{clock_};
     CoreState core_;
     ChipClocks clocks_;
     std::vector<std::uint8_t> ram_;
     std::vector<std::uint8_t> xip_;
+    std::unique_ptr<PinNet> pins_;
+    std::unique_ptr<SerialFlash> program_flash_;
+    std::unique_ptr<Pads> pads_;
+    std::vector<std::string> model_order_;  // board order: resets run in it
     std::map<std::string, std::unique_ptr<Peripheral>> models_;
     std::uint32_t irq_lines_ = 0;
     std::function<void(unsigned, bool)> irq_listener_;
+    Listeners<std::function<void(unsigned, bool)>> irq_watchers_;
+    Listeners<std::function<void(std::uint32_t, std::uint32_t)>> memory_listeners_;
+    bool flash_window_readable_ = true;
 };
 
 }  // namespace nwsim

@@ -13,6 +13,14 @@ class Peripheral {
     virtual void write(std::uint32_t offset, std::uint32_t value) = 0;
     // Back to the power-on state.
     virtual void reset() = 0;
+    // Direct access for tests and neighbouring models: the word a register holds, and a store
+    // with no side effect on the block (no access rules, no hooks). Blocks without stored
+    // registers read 0 and take pokes as writes.
+    virtual std::uint32_t peek(std::uint32_t offset) const {
+        (void)offset;
+        return 0;
+    }
+    virtual void poke(std::uint32_t offset, std::uint32_t value) { write(offset, value); }
 };
 
 }  // namespace nwsim

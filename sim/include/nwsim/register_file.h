@@ -26,8 +26,8 @@ class RegisterFile : public Peripheral {
     void reset() override;
 
     // Direct access for models and tests; no write-enable rule, no side effects.
-    std::uint32_t peek(std::uint32_t offset) const;
-    void poke(std::uint32_t offset, std::uint32_t value) { words_[offset & ~3u] = value; }
+    std::uint32_t peek(std::uint32_t offset) const override;
+    void poke(std::uint32_t offset, std::uint32_t value) override { words_[offset & ~3u] = value; }
 
     std::uint32_t base() const { return base_; }
 

@@ -26,6 +26,9 @@ struct RegisterInfo {
     RegisterAccess access;
     WriteEnable write_enable;
     const char *block;  // instance name of the block, e.g. "UART1"
+    std::uint32_t
+        clear_on_write1;          // bits a written 1 clears (status bits acknowledged by writing 1)
+    std::uint32_t clear_on_read;  // bits a read clears
 };
 
 struct BlockInfo {

@@ -11,47 +11,8 @@
 extern "C" {
 #endif
 
-/* Interrupt numbers: core exceptions are negative, device interrupts 0-31 (vector slot 16 + n). */
-typedef enum IRQn {
-    NonMaskableInt_IRQn = -14,
-    HardFault_IRQn = -13,
-    SVCall_IRQn = -5,
-    PendSV_IRQn = -2,
-    SysTick_IRQn = -1,
-
-    BLE_IRQn = 0,
-    DMA_IRQn = 1,
-    CPR_IRQn = 2,
-    GPIO_IRQn = 3,
-    RTC_IRQn = 4,
-    TIMER0_IRQn = 5,
-    TIMER1_IRQn = 6,
-    TIMER2_IRQn = 7,
-    TIMER3_IRQn = 8,
-    WDT_IRQn = 9,
-    I2C_IRQn = 10,
-    UART0_IRQn = 11,
-    UART1_IRQn = 12,
-    SPI0_IRQn = 13,
-    SPI1_IRQn = 14,
-    KBS_IRQn = 15,
-    QDEC_IRQn = 16,
-    GADC_IRQn = 17,
-    PWM_IRQn = 18,
-    AES_IRQn = 19,
-    USB_IRQn = 20,
-    AUDIO_IRQn = 21,
-    RF24G_IRQn = 22,
-    SPI2_IRQn = 23,
-    MPU_IRQn = 24,
-    UART2_IRQn = 25,
-    I2S_IRQn = 26,
-    TIMER_AO0_IRQn = 27,
-    TIMER_AO1_IRQn = 28,
-    CMP_IRQn = 29,
-    FMC_IRQn = 30,
-    CAN_IRQn = 31
-} IRQn_Type;
+/* Interrupt numbers (IRQn_Type) and the vector table, generated from the register description. */
+#include "nw40xx_irq.h"
 
 /* Core configuration. */
 #define __CM0_REV 0x0000U

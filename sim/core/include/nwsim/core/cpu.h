@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -82,13 +83,6 @@ class Cpu final : private ExceptionListener {
         limit_ = 0;
     }
     int exit_status() const { return exit_status_; }
-
-    // While false, reads and instruction fetches in the flash window are bus errors (the flash is
-    // powered down or its controller has no clock).
-    void set_flash_window_readable(bool readable) {
-        flash_window_readable_ = readable;
-        limit_ = 0;
-    }
 
     // Drops decoded instructions overlapping [address, address + size).
     void invalidate_code(std::uint32_t address, std::uint32_t size);
@@ -220,7 +214,7 @@ class Cpu final : private ExceptionListener {
     bool stop_requested_ = false;
     bool exited_ = false;
     bool locked_up_ = false;
-    bool flash_window_readable_ = true;
+    const bool &flash_window_readable_;  // the chip's: false while the flash cannot be read
     int exit_status_ = 0;
     std::string lockup_reason_;
 
@@ -233,6 +227,7 @@ class Cpu final : private ExceptionListener {
     std::function<std::uint32_t()> vector_table_;
     SemihostingHandler *semihosting_ = nullptr;
     std::ostream *trace_ = nullptr;
+    std::shared_ptr<void> memory_subscription_;
 };
 
 }  // namespace core

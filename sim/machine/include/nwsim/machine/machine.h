@@ -17,7 +17,7 @@
 #include "nwsim/core/semihosting.h"
 #include "nwsim/machine/console.h"
 #include "nwsim/machine/image.h"
-#include "nwsim/machine/serial_flash.h"
+#include "devices/serial_flash.h"
 #include "nwsim/scs/system_control.h"
 
 namespace nwsim {
@@ -44,7 +44,7 @@ class Machine {
     Chip &chip() { return chip_; }
     SystemControl &scs() { return *scs_; }
     core::Cpu &cpu() { return *cpu_; }
-    SerialFlash &flash() { return flash_; }
+    SerialFlash &flash() { return chip_.program_flash(); }
     Console &console() { return console_; }
 
     // Erases the flash and clears RAM, then writes the image's flash contents and RAM segments.
@@ -57,7 +57,7 @@ class Machine {
 
     // For the flash controller's model: while false, the core's reads and fetches in the flash
     // window are bus errors, so code that must run from RAM is caught when it does not.
-    void set_flash_window_readable(bool readable) { cpu_->set_flash_window_readable(readable); }
+    void set_flash_window_readable(bool readable) { chip_.set_flash_window_readable(readable); }
 
     // Base of the vector table in use, from CPR_REMAP_CTRL.
     std::uint32_t vector_table_base();
@@ -70,7 +70,6 @@ class Machine {
   private:
     Chip chip_;
     SystemControl *scs_;
-    SerialFlash flash_;
     Console console_;
     core::Semihosting semihosting_;
     std::unique_ptr<core::Cpu> cpu_;

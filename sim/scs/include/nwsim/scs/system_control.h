@@ -5,8 +5,8 @@
 // instruction-set simulator takes its exceptions from `exceptions()`.
 //
 // Peripheral models raise interrupts with Chip::set_irq_line (level-sensitive lines, connected here
-// by install_system_control), or directly through `exceptions()`: `set_irq_line(irq, level)`,
-// `pend_irq(irq)` for a pulse.
+// by make_system_control, which the board calls), or directly through `exceptions()`:
+// `set_irq_line(irq, level)`, `pend_irq(irq)` for a pulse.
 #pragma once
 
 #include <cstdint>
@@ -61,8 +61,10 @@ class SystemControl : public Peripheral {
     std::function<std::uint32_t()> line_source_;
 };
 
-// Replaces the chip's placeholder "SCS" block with the model, connects the chip's interrupt lines
-// to the NVIC, and returns the model.
-SystemControl &install_system_control(Chip &chip);
+// The model for the board: connects the chip's interrupt lines to the NVIC and the core's wake-up
+// test to the exception state.
+std::unique_ptr<SystemControl> make_system_control(Chip &chip);
+// The chip's system control space.
+SystemControl &system_control(Chip &chip);
 
 }  // namespace nwsim

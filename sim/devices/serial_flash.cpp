@@ -1,4 +1,4 @@
-#include "nwsim/machine/serial_flash.h"
+#include "devices/serial_flash.h"
 
 #include <algorithm>
 

@@ -5,7 +5,8 @@
 // flash[o] << 24 | flash[o+1] << 16 | flash[o+2] << 8 | flash[o+3], so a narrower read at window
 // address a returns flash[a ^ 3]. The XIP image stores every word byte-reversed, so the
 // application reads back as it was linked. The model keeps the window's bytes (`window`) in step
-// with the flash and reports every change, so that decoded instructions are dropped.
+// with the flash and reports every change (the chip passes it on, so decoded instructions are
+// dropped).
 #pragma once
 
 #include <array>

@@ -1,0 +1,44 @@
+#include "board/board.h"
+
+#include <memory>
+
+#include "models/gpio_model.h"
+#include "models/uart_model.h"
+#include "nwsim/chip.h"
+#include "nwsim/register_bank.h"
+#include "nwsim/scs/system_control.h"
+
+namespace nwsim {
+namespace {
+
+template <typename Model, auto... Args>
+std::unique_ptr<Peripheral> make(Chip &chip) {
+    return std::make_unique<Model>(chip, Args...);
+}
+
+// Registers with the description's rules and wiring, and watchers, but no behaviour of their own.
+template <const char *Name>
+std::unique_ptr<Peripheral> plain_bank(Chip &chip) {
+    return std::make_unique<RegisterBank>(chip, Name);
+}
+
+constexpr char kCpr[] = "CPR";
+constexpr char kCprAo[] = "CPRAO";
+
+const BoardEntry kBoard[] = {
+    {"SCS", [](Chip &chip) -> std::unique_ptr<Peripheral> { return make_system_control(chip); }},
+    {"CPR", plain_bank<kCpr>},
+    {"CPRAO", plain_bank<kCprAo>},
+    {"GPIO", make<GpioModel>},
+    {"UART0", make<UartModel, 0u>},
+    {"UART1", make<UartModel, 1u>},
+    {"UART2", make<UartModel, 2u>},
+};
+
+}  // namespace
+
+std::span<const BoardEntry> board() {
+    return kBoard;
+}
+
+}  // namespace nwsim

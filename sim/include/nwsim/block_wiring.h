@@ -1,0 +1,58 @@
+// How each block instance is wired into the chip: its interrupt lines, the soft reset it follows
+// and the bus clock enables it needs, all in CPR / CPR-AO. The data is generated from
+// chip/nw40xx.svd (sim/generated/block_wiring.cpp); do not edit it by hand.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace nwsim {
+
+// A field of a register: its address and mask.
+struct FieldRef {
+    std::uint32_t address;
+    std::uint32_t mask;
+};
+
+template <typename T>
+struct ConstList {
+    const T *items;
+    std::size_t count;
+    const T *begin() const { return items; }
+    const T *end() const { return items + count; }
+    std::size_t size() const { return count; }
+    const T &operator[](std::size_t i) const { return items[i]; }
+};
+
+struct BlockWiring {
+    const char *instance;  // "UART1"
+    std::uint32_t base;
+    ConstList<std::uint8_t> irqs;  // interrupt lines in description order
+    ConstList<FieldRef> resets;    // active-low soft resets: the block is held while one reads 0
+    ConstList<FieldRef> clocks;    // bus clock enables: the block is gated while one reads 0
+};
+
+std::span<const BlockWiring> block_wiring();
+// The wiring of a block instance; throws std::out_of_range for an unknown name.
+const BlockWiring &wiring_of(std::string_view instance);
+
+// Signals the pins carry: a function selection value and its signal, and the multiplexer
+// settings that take a pin over for a signal.
+struct PinFunction {
+    std::uint8_t value;
+    const char *signal;
+};
+struct PinAlternate {
+    std::uint8_t pin;
+    std::uint8_t mux;
+    const char *signal;
+};
+std::span<const PinFunction> pin_functions();
+std::span<const PinAlternate> pin_alternates();
+
+// Name of the vector-table handler of device interrupt `irq`, or nullptr where the slot holds 0.
+const char *interrupt_handler_name(unsigned irq);
+
+}  // namespace nwsim

@@ -1,0 +1,162 @@
+// The base every peripheral model is built on: the block's registers as the register description
+// declares them, plus per-register hooks where the block does more than store a word.
+//
+// What the base does for every model, from the generated tables:
+//   - reset values; access rules: writes to read-only registers are ignored, write-only registers
+//     read 0, write-enable halves (bit n + 16 enables bit n, or one enable per 4-bit field),
+//     write-1-to-clear bits, bits cleared by a read;
+//   - the block's soft reset and bus clock in CPR / CPR-AO (the wiring table): while a reset field
+//     reads 0 the block is held in reset (registers at their reset values, writes ignored, reads
+//     give the reset values); while a clock enable reads 0 the block is gated (writes ignored,
+//     reads 0). Either way it raises no interrupt, and the model is told so it stops counting;
+//   - the block's interrupt lines, in description order: the model sets the level it wants, the
+//     base drives the chip's line only while the block runs;
+//   - watchers: anyone may subscribe to writes of a register (a neighbour's reset field, a pin
+//     multiplexer); they are told after every bus write and every poke of it.
+//
+// A model adds hooks with on_read()/on_write() in its constructor and overrides on_reset() and
+// on_run_change(). See docs/models.md, "Adding a model".
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "nwsim/block_wiring.h"
+#include "nwsim/clock.h"
+#include "nwsim/peripheral.h"
+#include "nwsim/register_table.h"
+
+namespace nwsim {
+
+class Chip;
+
+// Keeps a subscription alive; dropping it ends the subscription.
+using Subscription = std::shared_ptr<void>;
+
+class RegisterBank : public Peripheral {
+  public:
+    // Passed to watchers of every register after a reset of the block.
+    static constexpr std::uint32_t kEveryRegister = 0xFFFFFFFFu;
+
+    // `instance` names the block in the register description ("UART1").
+    RegisterBank(Chip &chip, std::string_view instance);
+    ~RegisterBank() override;
+    RegisterBank(const RegisterBank &) = delete;
+    RegisterBank &operator=(const RegisterBank &) = delete;
+
+    // Bus side.
+    std::uint32_t read(std::uint32_t offset) final;
+    void write(std::uint32_t offset, std::uint32_t value) final;
+    // Power-on reset: registers to their reset values, the model's state dropped (on_reset), then
+    // the reset and clock controls followed again.
+    void reset() final;
+
+    // The stored word, without rules or hooks; poke() stores one and tells the watchers.
+    std::uint32_t peek(std::uint32_t offset) const override;
+    void poke(std::uint32_t offset, std::uint32_t value) override;
+
+    const std::string &instance() const { return instance_; }
+    std::uint32_t base() const { return base_; }
+    std::uint32_t size() const { return static_cast<std::uint32_t>(words_.size() * 4); }
+    bool held_in_reset() const { return held_; }
+    bool clocked() const { return clocked_; }
+    bool running() const { return clocked_ && !held_; }
+
+    // Interrupt line `n` of the block (description order) and the level the model asks for.
+    unsigned irq_line(unsigned n = 0) const;
+    bool irq_requested(unsigned n = 0) const { return (requested_irqs_ >> n) & 1u; }
+
+    // Calls `changed(offset)` after each write or poke of the register at `offset` (or of any
+    // register with kEveryRegister), and with kEveryRegister after a reset of the block.
+    [[nodiscard]] Subscription watch(std::uint32_t offset,
+                                     std::function<void(std::uint32_t offset)> changed);
+
+  protected:
+    struct Write {
+        std::uint32_t offset;
+        std::uint32_t written;   // the word on the bus
+        std::uint32_t previous;  // what the register held
+        std::uint32_t value;     // what it holds now, after the access rules
+    };
+    using ReadHook = std::function<std::uint32_t(std::uint32_t offset)>;
+    using WriteHook = std::function<void(const Write &)>;
+
+    // A read hook gives the value the bus reads (bits the description clears on read are then
+    // cleared in the stored word). A write hook runs after the stored word took the write under
+    // the access rules; it may store another value (store()) to refuse or adjust it.
+    void on_read(std::uint32_t offset, ReadHook hook);
+    void on_write(std::uint32_t offset, WriteHook hook);
+    // The same hook for `count` registers of an array, `stride` bytes apart.
+    void on_read(std::uint32_t first, unsigned count, std::uint32_t stride, ReadHook hook);
+    void on_write(std::uint32_t first, unsigned count, std::uint32_t stride, WriteHook hook);
+
+    // The hardware's own updates: no access rules, no hooks; watchers are told.
+    void store(std::uint32_t offset, std::uint32_t value) { poke(offset, value); }
+    void set_bits(std::uint32_t offset, std::uint32_t mask) { poke(offset, peek(offset) | mask); }
+    void clear_bits(std::uint32_t offset, std::uint32_t mask) {
+        poke(offset, peek(offset) & ~mask);
+    }
+
+    // Asks for interrupt line `n` at `level`; the chip's line follows while the block runs.
+    void set_irq(bool level, unsigned n = 0);
+
+    // Called after the block's registers went back to their reset values (power-on reset, or the
+    // soft reset taking hold): drop internal state and cancel scheduled events.
+    virtual void on_reset() {}
+    // Called when the block starts or stops running (clock gate or reset released/applied):
+    // stop or resume counting. Entering reset calls on_reset() first.
+    virtual void on_run_change(bool running) { (void)running; }
+
+    Chip &chip() { return chip_; }
+    Clock &clock();
+
+  private:
+    struct Meta {
+        std::uint32_t reset_value = 0;
+        WriteEnable write_enable = WriteEnable::None;
+        std::uint32_t clear_on_write1 = 0;
+        std::uint32_t clear_on_read = 0;
+        bool readable = false;
+        bool writable = false;
+        bool described = false;
+    };
+    struct Watcher {
+        std::uint32_t offset;
+        std::weak_ptr<std::function<void(std::uint32_t)>> changed;
+    };
+    struct Control {
+        RegisterBank *bank;
+        std::uint32_t offset;
+        std::uint32_t mask;
+    };
+
+    std::size_t index(std::uint32_t offset) const;
+    void restore_reset_values();
+    void notify(std::uint32_t offset);
+    void follow_controls();
+    void drive_irqs();
+    Control resolve(const FieldRef &field);
+
+    Chip &chip_;
+    std::string instance_;
+    std::uint32_t base_;
+    const BlockWiring *wiring_ = nullptr;
+    std::vector<std::uint32_t> words_;
+    std::vector<Meta> meta_;
+    std::vector<ReadHook> read_hooks_;
+    std::vector<WriteHook> write_hooks_;
+    std::vector<Watcher> watchers_;
+    std::vector<Control> resets_;
+    std::vector<Control> clocks_;
+    std::vector<Subscription> control_subscriptions_;
+    bool held_ = false;
+    bool clocked_ = true;
+    std::uint32_t requested_irqs_ = 0;
+    bool in_reset_ = false;
+};
+
+}  // namespace nwsim

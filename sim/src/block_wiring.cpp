@@ -1,0 +1,17 @@
+#include "nwsim/block_wiring.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace nwsim {
+
+const BlockWiring &wiring_of(std::string_view instance) {
+    for (const BlockWiring &wiring : block_wiring()) {
+        if (instance == wiring.instance) {
+            return wiring;
+        }
+    }
+    throw std::out_of_range("no block named " + std::string(instance));
+}
+
+}  // namespace nwsim

@@ -1,0 +1,250 @@
+#include "nwsim/register_bank.h"
+
+#include <stdexcept>
+
+#include "nwsim/chip.h"
+#include "nwsim/register_file.h"
+
+namespace nwsim {
+
+RegisterBank::RegisterBank(Chip &chip, std::string_view instance)
+    : chip_(chip), instance_(instance) {
+    const BlockInfo *block = nullptr;
+    for (const BlockInfo &b : blocks()) {
+        if (instance == b.name) {
+            block = &b;
+        }
+    }
+    if (block == nullptr) {
+        throw std::out_of_range("the register description has no block " + instance_);
+    }
+    base_ = block->base;
+    const std::size_t words = block->size / 4;
+    words_.assign(words, 0);
+    meta_.assign(words, Meta{});
+    read_hooks_.resize(words);
+    write_hooks_.resize(words);
+    for (const RegisterInfo &info : registers()) {
+        if (info.address - base_ >= block->size) {
+            continue;
+        }
+        Meta &meta = meta_[(info.address - base_) / 4];
+        meta.described = true;
+        meta.reset_value = info.reset_value;
+        if (info.access != RegisterAccess::WriteOnly) {
+            meta.readable = true;
+            meta.clear_on_read |= info.clear_on_read;
+        }
+        if (info.access != RegisterAccess::ReadOnly) {
+            meta.writable = true;
+            meta.write_enable = info.write_enable;
+            meta.clear_on_write1 |= info.clear_on_write1;
+        }
+    }
+    restore_reset_values();
+    wiring_ = &wiring_of(instance_);
+    for (const FieldRef &field : wiring_->resets) {
+        resets_.push_back(resolve(field));
+    }
+    for (const FieldRef &field : wiring_->clocks) {
+        clocks_.push_back(resolve(field));
+    }
+    follow_controls();
+}
+
+RegisterBank::~RegisterBank() = default;
+
+Clock &RegisterBank::clock() {
+    return chip_.clock();
+}
+
+// A reset or clock field lives in a bank the board built before this one (CPR, CPR-AO).
+RegisterBank::Control RegisterBank::resolve(const FieldRef &field) {
+    const Region *region = chip_.bus().region_at(field.address);
+    auto *bank = region != nullptr ? dynamic_cast<RegisterBank *>(region->peripheral) : nullptr;
+    if (bank == nullptr) {
+        throw std::logic_error(instance_ + " follows a control in a block without a model");
+    }
+    const std::uint32_t offset = field.address - bank->base();
+    control_subscriptions_.push_back(
+        bank->watch(offset, [this](std::uint32_t) { follow_controls(); }));
+    return Control{bank, offset, field.mask};
+}
+
+std::size_t RegisterBank::index(std::uint32_t offset) const {
+    const std::size_t i = offset / 4;
+    if (i >= words_.size()) {
+        throw std::out_of_range(instance_ + ": offset outside the block");
+    }
+    return i;
+}
+
+void RegisterBank::restore_reset_values() {
+    for (std::size_t i = 0; i < words_.size(); ++i) {
+        words_[i] = meta_[i].reset_value;
+    }
+}
+
+std::uint32_t RegisterBank::read(std::uint32_t offset) {
+    if (!clocked_) {
+        return 0;
+    }
+    const std::size_t i = index(offset);
+    if (held_) {
+        return words_[i];
+    }
+    const Meta &meta = meta_[i];
+    std::uint32_t value = 0;
+    if (read_hooks_[i]) {
+        value = read_hooks_[i](offset & ~3u);
+    } else if (meta.readable || !meta.described) {
+        value = words_[i];
+    }
+    if (meta.clear_on_read != 0) {
+        words_[i] &= ~meta.clear_on_read;
+    }
+    return value;
+}
+
+void RegisterBank::write(std::uint32_t offset, std::uint32_t value) {
+    if (!running()) {
+        return;
+    }
+    const std::size_t i = index(offset);
+    const Meta &meta = meta_[i];
+    if (meta.described && !meta.writable) {
+        return;
+    }
+    const std::uint32_t previous = words_[i];
+    std::uint32_t next = apply_write_enable(meta.write_enable, previous, value);
+    if (meta.clear_on_write1 != 0) {
+        next = (next & ~meta.clear_on_write1) | (previous & meta.clear_on_write1 & ~value);
+    }
+    words_[i] = next;
+    if (write_hooks_[i]) {
+        write_hooks_[i](Write{static_cast<std::uint32_t>(i * 4), value, previous, next});
+    }
+    notify(static_cast<std::uint32_t>(i * 4));
+}
+
+void RegisterBank::reset() {
+    in_reset_ = true;
+    restore_reset_values();
+    requested_irqs_ = 0;
+    on_reset();
+    in_reset_ = false;
+    held_ = false;
+    clocked_ = true;
+    follow_controls();
+    drive_irqs();
+    notify(kEveryRegister);
+}
+
+std::uint32_t RegisterBank::peek(std::uint32_t offset) const {
+    const std::size_t i = offset / 4;
+    return i < words_.size() ? words_[i] : 0;
+}
+
+void RegisterBank::poke(std::uint32_t offset, std::uint32_t value) {
+    words_[index(offset)] = value;
+    notify(offset & ~3u);
+}
+
+unsigned RegisterBank::irq_line(unsigned n) const {
+    if (n >= wiring_->irqs.size()) {
+        throw std::out_of_range(instance_ + " has no interrupt line " + std::to_string(n));
+    }
+    return wiring_->irqs[n];
+}
+
+void RegisterBank::set_irq(bool level, unsigned n) {
+    irq_line(n);  // checks n
+    const std::uint32_t bit = 1u << n;
+    requested_irqs_ = level ? (requested_irqs_ | bit) : (requested_irqs_ & ~bit);
+    drive_irqs();
+}
+
+void RegisterBank::drive_irqs() {
+    for (unsigned n = 0; n < wiring_->irqs.size() && n < 32; ++n) {
+        chip_.set_irq_line(wiring_->irqs[n], running() && ((requested_irqs_ >> n) & 1u));
+    }
+}
+
+void RegisterBank::on_read(std::uint32_t offset, ReadHook hook) {
+    read_hooks_[index(offset)] = std::move(hook);
+}
+
+void RegisterBank::on_write(std::uint32_t offset, WriteHook hook) {
+    write_hooks_[index(offset)] = std::move(hook);
+}
+
+void RegisterBank::on_read(std::uint32_t first, unsigned count, std::uint32_t stride,
+                           ReadHook hook) {
+    for (unsigned k = 0; k < count; ++k) {
+        on_read(first + k * stride, hook);
+    }
+}
+
+void RegisterBank::on_write(std::uint32_t first, unsigned count, std::uint32_t stride,
+                            WriteHook hook) {
+    for (unsigned k = 0; k < count; ++k) {
+        on_write(first + k * stride, hook);
+    }
+}
+
+Subscription RegisterBank::watch(std::uint32_t offset,
+                                 std::function<void(std::uint32_t offset)> changed) {
+    auto callback = std::make_shared<std::function<void(std::uint32_t)>>(std::move(changed));
+    watchers_.push_back(Watcher{offset, callback});
+    return callback;
+}
+
+void RegisterBank::notify(std::uint32_t offset) {
+    if (watchers_.empty()) {
+        return;
+    }
+    std::erase_if(watchers_, [](const Watcher &w) { return w.changed.expired(); });
+    // A watcher may add or drop others: iterate over a copy.
+    const std::vector<Watcher> current = watchers_;
+    for (const Watcher &watcher : current) {
+        if (offset != kEveryRegister && watcher.offset != kEveryRegister &&
+            watcher.offset != offset) {
+            continue;
+        }
+        if (auto changed = watcher.changed.lock()) {
+            (*changed)(offset);
+        }
+    }
+}
+
+// Follows the block's reset and clock fields after one of them may have changed.
+void RegisterBank::follow_controls() {
+    if (in_reset_) {
+        return;
+    }
+    bool held = false;
+    for (const Control &c : resets_) {
+        held = held || (c.bank->peek(c.offset) & c.mask) == 0;
+    }
+    bool clocked = true;
+    for (const Control &c : clocks_) {
+        clocked = clocked && (c.bank->peek(c.offset) & c.mask) != 0;
+    }
+    const bool was_running = running();
+    const bool entering_reset = held && !held_;
+    held_ = held;
+    clocked_ = clocked;
+    if (entering_reset) {
+        in_reset_ = true;
+        restore_reset_values();
+        requested_irqs_ = 0;
+        on_reset();
+        in_reset_ = false;
+    }
+    if (running() != was_running) {
+        on_run_change(running());
+    }
+    drive_irqs();
+}
+
+}  // namespace nwsim

@@ -1,0 +1,159 @@
+// The register-bank base of the peripheral models: the description's access rules, the block's
+// soft reset and bus clock in CPR, and its interrupt lines while gated.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "nw40xx_irq.h"
+#include "nw_reg_cpr.h"
+#include "nw_reg_cprao.h"
+#include "nw_reg_gpio.h"
+#include "nw_reg_rtc.h"
+#include "nw_reg_timer.h"
+#include "nw_reg_uart.h"
+#include "nwsim/chip.h"
+#include "nwsim/register_bank.h"
+
+namespace {
+
+using nwsim::Chip;
+using nwsim::RegisterBank;
+
+// A model with no behaviour but one interrupt it raises on demand.
+class BareModel : public RegisterBank {
+  public:
+    BareModel(Chip &chip, const char *instance) : RegisterBank(chip, instance) {}
+    void raise(bool level) { set_irq(level); }
+    int resets = 0;
+    int run_changes = 0;
+
+  private:
+    void on_reset() override { ++resets; }
+    void on_run_change(bool) override { ++run_changes; }
+};
+
+class RegisterBankTest : public ::testing::Test {
+  protected:
+    RegisterBankTest() {
+        // Every soft reset released and every bus clock on, so only the access rules act.
+        for (std::uint32_t address :
+             {CPR_RSTCTL_CTLAPB_SW_ADDR, CPR_RSTCTL_SUBRST_SW_ADDR, CPR_CTLAPBCLKEN_GRCTL_ADDR,
+              CPR_UART2_CLK_GRCTL_ADDR, CPRAO_AON_CLKEN_GRCTL_ADDR}) {
+            write(address, 0xFFFFFFFFu);
+        }
+    }
+    template <typename Model = RegisterBank>
+    Model &plain(const char *instance) {
+        return static_cast<Model &>(
+            chip.install(instance, std::make_unique<Model>(chip, instance)));
+    }
+    std::uint32_t read(std::uint32_t address) {
+        std::uint32_t value = 0;
+        EXPECT_EQ(chip.bus().read(address, 4, value), nwsim::BusStatus::Ok);
+        return value;
+    }
+    void write(std::uint32_t address, std::uint32_t value) {
+        EXPECT_EQ(chip.bus().write(address, 4, value), nwsim::BusStatus::Ok);
+    }
+    Chip chip;
+};
+
+TEST_F(RegisterBankTest, AccessRulesComeFromTheDescription) {
+    plain("RTC");
+    plain("TIMER0");
+    struct Case {
+        const char *rule;
+        std::uint32_t address;
+        std::uint32_t held;  // poked before the write
+        std::uint32_t written;
+        std::uint32_t expected;  // stored afterwards
+    } const cases[] = {
+        {"read-only ignores writes", RTC_CCVR_ADDR, 0x1234, 0xFFFF, 0x1234},
+        {"plain store", RTC_CLR_ADDR, 0x1234, 0xABCD, 0xABCD},
+        {"write 1 to clear", RTC_RCCAL_INTSTA_ADDR, 0x3, 0x1, 0x2},
+        {"write 0 clears nothing", RTC_RCCAL_INTSTA_ADDR, 0x3, 0x0, 0x3},
+        {"upper half enables bits", CPR_CTLAPBCLKEN_GRCTL_ADDR, 0x00F0, 0x00030001, 0x00F1},
+        {"enable half reads 0", CPR_CTLAPBCLKEN_GRCTL_ADDR, 0x0000, 0xFFFF0000, 0x0000},
+        {"one enable per nibble", GPIO_INTR_CTRL_ADDR(0), 0x1111, 0x00020AAA, 0x11A1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.rule);
+        const nwsim::Region *region = chip.bus().region_at(c.address);
+        region->peripheral->poke(c.address - region->base, c.held);
+        write(c.address, c.written);
+        EXPECT_EQ(region->peripheral->peek(c.address - region->base), c.expected);
+    }
+
+    // Write-only registers read 0; clear-on-read registers read their bits once.
+    write(GPIO_INTR_CLR_ADDR(0), 0x5);
+    EXPECT_EQ(read(GPIO_INTR_CLR_ADDR(0)), 0u);
+    chip.bank("TIMER0").poke(TIMER_TIC_OFFSET, 1);
+    EXPECT_EQ(read(TIMER_TIC_ADDR(0)), 1u);
+    EXPECT_EQ(read(TIMER_TIC_ADDR(0)), 0u);
+}
+
+TEST_F(RegisterBankTest, HeldInResetTheBlockKeepsItsResetValuesAndRaisesNothing) {
+    // UART0 follows uart0_rstn; its line control register resets to 0.
+    write(UART_TCR_ADDR(0), 0x03);
+    ASSERT_EQ(read(UART_TCR_ADDR(0)), 0x03u);
+    write(UART_IER_ADDR(0), ETHEI_BIT);  // transmit-empty interrupt: raised at once
+    ASSERT_TRUE(chip.irq_line(UART0_IRQn));
+
+    write(CPR_RSTCTL_SUBRST_SW_ADDR, UART0_RSTN_BIT << 16);  // enter reset
+    EXPECT_FALSE(chip.irq_line(UART0_IRQn));
+    EXPECT_EQ(read(UART_TCR_ADDR(0)), 0u);
+    write(UART_TCR_ADDR(0), 0x03);
+    EXPECT_EQ(read(UART_TCR_ADDR(0)), 0u);
+
+    write(CPR_RSTCTL_SUBRST_SW_ADDR, (UART0_RSTN_BIT << 16) | UART0_RSTN_BIT);
+    EXPECT_FALSE(chip.irq_line(UART0_IRQn));  // the interrupt enable was reset too
+    write(UART_TCR_ADDR(0), 0x03);
+    EXPECT_EQ(read(UART_TCR_ADDR(0)), 0x03u);
+}
+
+TEST_F(RegisterBankTest, AGatedBlockIgnoresWritesReadsZeroAndHoldsItsInterruptBack) {
+    write(UART_TCR_ADDR(0), 0x03);
+    write(UART_IER_ADDR(0), ETHEI_BIT);
+    ASSERT_TRUE(chip.irq_line(UART0_IRQn));
+
+    write(CPR_CTLAPBCLKEN_GRCTL_ADDR, UART0_PCLK_EN_BIT << 16);  // bus clock off
+    EXPECT_FALSE(chip.irq_line(UART0_IRQn));
+    EXPECT_EQ(read(UART_TCR_ADDR(0)), 0u);
+    write(UART_TCR_ADDR(0), 0x1F);
+
+    write(CPR_CTLAPBCLKEN_GRCTL_ADDR, (UART0_PCLK_EN_BIT << 16) | UART0_PCLK_EN_BIT);
+    EXPECT_TRUE(chip.irq_line(UART0_IRQn));  // the pending condition is still there
+    EXPECT_EQ(read(UART_TCR_ADDR(0)), 0x03u);
+}
+
+TEST_F(RegisterBankTest, ModelsAreToldOfResetAndOfRunningOrNot) {
+    auto &uart1 = plain<BareModel>("UART1");
+    const int resets = uart1.resets;
+    uart1.raise(true);
+    EXPECT_TRUE(chip.irq_line(UART1_IRQn));
+    write(CPR_RSTCTL_SUBRST_SW_ADDR, UART1_RSTN_BIT << 16);
+    EXPECT_EQ(uart1.resets, resets + 1);
+    EXPECT_EQ(uart1.run_changes, 1);
+    EXPECT_FALSE(uart1.irq_requested());  // entering reset drops the request
+    write(CPR_CTLAPBCLKEN_GRCTL_ADDR, UART1_PCLK_EN_BIT << 16);
+    EXPECT_EQ(uart1.run_changes, 1);  // already stopped
+    write(CPR_CTLAPBCLKEN_GRCTL_ADDR, (UART1_PCLK_EN_BIT << 16) | UART1_PCLK_EN_BIT);
+    write(CPR_RSTCTL_SUBRST_SW_ADDR, (UART1_RSTN_BIT << 16) | UART1_RSTN_BIT);
+    EXPECT_EQ(uart1.run_changes, 2);
+    EXPECT_TRUE(uart1.running());
+}
+
+TEST_F(RegisterBankTest, WatchersHearOfWritesAndPokesOfTheirRegister) {
+    RegisterBank &cpr = chip.bank("CPR");
+    int seen = 0;
+    auto subscription = cpr.watch(CPR_CTL_MUXCTL1_OFFSET, [&](std::uint32_t) { ++seen; });
+    write(CPR_CTL_MUXCTL1_ADDR, 1);
+    cpr.poke(CPR_CTL_MUXCTL1_OFFSET, 2);
+    write(CPR_CTL_MUXCTL2_ADDR, 1);  // another register
+    EXPECT_EQ(seen, 2);
+    subscription.reset();
+    write(CPR_CTL_MUXCTL1_ADDR, 3);
+    EXPECT_EQ(seen, 2);
+}
+
+}  // namespace

@@ -1,18 +1,21 @@
-// Driver-test stand-in for an AT24C16 EEPROM on two GPIO pins: it watches the lines through the
-// GPIO model's output observer and answers by pulling SDA low from outside (acknowledge, data
-// bits), as an open-drain device does. It logs the bus as tokens: "S" start, "P" stop, a byte it
-// received in hex followed by "+" (acknowledged) or "-", and "r" with a byte it sent followed by
-// the master's "+" or "-". It also counts the times the chip drove a line high as an output and
-// the times it drove SDA against the device.
+// Driver-test stand-in for an AT24C16 EEPROM on two GPIO pins: it watches the line levels on the
+// pin net and answers by pulling SDA low from outside (acknowledge, data bits), as an open-drain
+// device does. It logs the bus as tokens: "S" start, "P" stop, a byte it received in hex followed
+// by "+" (acknowledged) or "-", and "r" with a byte it sent followed by the master's "+" or "-".
+// It also counts the times the chip started driving a line high as an output (it watches the GPIO
+// data and direction registers) and the times it did so on SDA against the device.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "models/gpio_model.h"
+#include "nw_reg_gpio.h"
+#include "nwsim/chip.h"
 
 namespace nwtest {
 
@@ -20,20 +23,22 @@ class PinEeprom {
   public:
     static constexpr std::uint32_t kSize = 2048, kPage = 16;
 
-    PinEeprom(nwsim::GpioModel &gpio, unsigned scl, unsigned sda)
-        : gpio_(gpio), scl_(scl), sda_(sda) {
-        observer_ = gpio_.add_output_observer(
-            [this](unsigned pin, bool output, bool level) { on_pin(pin, output, level); });
+    PinEeprom(nwsim::Chip &chip, unsigned scl, unsigned sda)
+        : gpio_(nwsim::gpio_model(chip)), scl_(scl), sda_(sda) {
+        pins_ = chip.pins().watch([this](unsigned pin, bool) { on_pin(pin); });
+        for (std::uint32_t first : {GPIO_PORT_DR_OFFSET, GPIO_PORT_DDR_OFFSET}) {
+            for (unsigned pin : {scl_, sda_}) {
+                drives_.push_back(gpio_.watch(first + GPIO_REG_SIZE * (pin / 16),
+                                              [this](std::uint32_t) { on_drive(); }));
+            }
+        }
         sync();
     }
-    ~PinEeprom() {
-        gpio_.remove_output_observer(observer_);
-        gpio_.release_input(sda_);
-    }
+    ~PinEeprom() { gpio_.release_input(sda_); }
     PinEeprom(const PinEeprom &) = delete;
     PinEeprom &operator=(const PinEeprom &) = delete;
 
-    // Takes the line levels as they are now; the observer does not see pull changes.
+    // Takes the line levels as they are now.
     void sync() {
         scl_line_ = gpio_.level(scl_);
         sda_line_ = gpio_.level(sda_);
@@ -48,13 +53,26 @@ class PinEeprom {
   private:
     enum class Phase { Idle, Receive, DeviceAck, Transmit, MasterAck };
 
-    void on_pin(unsigned pin, bool output, bool level) {
+    bool driving_high(unsigned pin) const {
+        const std::uint32_t data = gpio_.peek(GPIO_PORT_DR_OFFSET + GPIO_REG_SIZE * (pin / 16));
+        return gpio_.is_output(pin) && ((data >> (pin % 16)) & 1u) != 0;
+    }
+
+    void on_drive() {
+        for (unsigned pin : {scl_, sda_}) {
+            const bool high = driving_high(pin);
+            bool &was = pin == scl_ ? scl_driven_high_ : sda_driven_high_;
+            if (high && !was) {
+                ++driven_high;
+                contention += pin == sda_ && pulling_low_;
+            }
+            was = high;
+        }
+    }
+
+    void on_pin(unsigned pin) {
         if (pin != scl_ && pin != sda_) {
             return;
-        }
-        if (output && level) {
-            ++driven_high;
-            contention += pin == sda_ && pulling_low_;
         }
         const bool scl = gpio_.level(scl_);
         const bool sda = gpio_.level(sda_);
@@ -95,6 +113,7 @@ class PinEeprom {
     }
 
     void start() {
+        in_transaction_ = true;
         token("S");
         pending_.clear();
         pull_sda(false);
@@ -104,7 +123,12 @@ class PinEeprom {
         address_byte_ = true;
     }
 
+    // A stop closes a transaction; the lines rising while the pins are set up are none.
     void stop() {
+        if (!in_transaction_) {
+            return;
+        }
+        in_transaction_ = false;
         token("P");
         for (const auto &[addr, value] : pending_) {
             memory[addr] = value;
@@ -199,9 +223,12 @@ class PinEeprom {
 
     nwsim::GpioModel &gpio_;
     unsigned scl_, sda_;
-    std::size_t observer_ = 0;
+    std::shared_ptr<void> pins_;
+    std::vector<std::shared_ptr<void>> drives_;
+    bool scl_driven_high_ = false, sda_driven_high_ = false;
     bool scl_line_ = true, sda_line_ = true;
     bool pulling_low_ = false;
+    bool in_transaction_ = false;
     Phase phase_ = Phase::Idle;
     int bits_ = 0, sent_ = 0;
     std::uint8_t shift_ = 0, out_ = 0;

@@ -20,7 +20,7 @@ constexpr std::uint32_t kExtPort0 = 0x40001040;
 
 class SwI2c : public nwtest::ChipFixture {
   protected:
-    SwI2c() : eeprom(nwsim::gpio_model(chip), SCL_PIN, SDA_PIN) {
+    SwI2c() : eeprom(chip, SCL_PIN, SDA_PIN) {
         nwtest::use_hfclk(CLOCK_HFCLK_IN_32M);
         i2c_software_init();
         eeprom.sync();

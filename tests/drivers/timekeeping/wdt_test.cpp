@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "models/cpr_model.h"
+#include "nwsim/register_bank.h"
 #include "nw_drv_wdt.h"
 #include "trace_expect.h"
 
@@ -147,9 +147,8 @@ TEST_F(WatchdogDriver, HandlerPrintsAndRefreshesWithoutRestarting) {
 TEST_F(WatchdogDriver, HandlerCannotCutIntoAForegroundKick) {
     init_bus_clocked(WDT_ReloadValue_0xFFFF);
     bool pending = false, taken = false;
-    auto &cpr = dynamic_cast<nwsim::CprModel &>(chip.block("CPR"));
-    auto subscription = cpr.subscribe([&](std::uint32_t offset) {
-        if (offset != (kApbClkEn & 0xFFF) || taken || pending || (peek(kApbClkEn) & 1u) == 0) {
+    auto subscription = chip.bank("CPR").watch(kApbClkEn & 0xFFF, [&](std::uint32_t) {
+        if (taken || pending || (peek(kApbClkEn) & 1u) == 0) {
             return;
         }
         if (chip.core().primask) {

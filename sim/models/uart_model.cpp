@@ -201,12 +201,13 @@ std::uint8_t UartModel::read_rbr() {
     return byte;
 }
 
+// The identification, with bits 7:6 reading 11 while the FIFOs are on.
 std::uint32_t UartModel::read_iir() {
     const std::uint32_t id = interrupt_id();
     if (id == kIidThrEmpty) {
         thre_pending_ = false;  // reading the identification acknowledges it
     }
-    return id;
+    return id | (fifo_enabled_ ? FIFOSE_MASK : 0u);
 }
 
 std::uint32_t UartModel::read_line_status() {
@@ -379,10 +380,13 @@ void UartModel::take_received(std::uint8_t byte) {
             rx_fifo_.back() = byte;  // the receive buffer is overwritten
         }                            // with the FIFO on, the new byte is lost
     }
-    restart_timeout();
+    if (!timeout_pending_) {
+        restart_timeout();  // a raised timeout stays until the receive buffer is read
+    }
 }
 
-// The character timeout counts from the last byte received or read.
+// The character timeout counts from the last byte received or read; once raised, only a read of
+// the receive buffer (or emptying the FIFO) takes it down.
 void UartModel::restart_timeout() {
     timeout_pending_ = false;
     if (timeout_event_ != 0) {

@@ -131,6 +131,20 @@ TEST_F(GpioModelTest, EdgesLatchAsTheModeSays) {
     }
 }
 
+TEST_F(GpioModelTest, PullChangeOnAnUndrivenInputIsAnEdge) {
+    const unsigned pin = 3;        // pull pair at bits 7:6 of CPRAO_AON_PECTRL1
+    CPRAO_AON_PECTRL1_REG = 0x40;  // pulled down
+    set_interrupt(pin, 0x9);       // both edges
+    EXPECT_FALSE(ext_port(pin));
+    CPRAO_AON_PECTRL1_REG = 0x80;  // pulled up
+    EXPECT_TRUE(ext_port(pin));
+    EXPECT_EQ(GPIO_INTR_STATUS_C_REG(0) & (1u << pin), 1u << pin) << "rising edge from the pull";
+    EXPECT_TRUE(chip.irq_line(kGpioIrq));
+    GPIO_INTR_CLR_REG(0) = 1u << pin;
+    CPRAO_AON_PECTRL1_REG = 0x00;  // floating: reads low
+    EXPECT_EQ(GPIO_INTR_STATUS_C_REG(0) & (1u << pin), 1u << pin) << "falling edge from the pull";
+}
+
 TEST_F(GpioModelTest, OtherPinsFieldsAreKeptByTheNibbleEnables) {
     GPIO_INTR_CTRL_REG(1) = 0x000F0579u;  // pins 4-6 configured, pin 7 not
     GPIO_INTR_CTRL_REG(1) = 0x00020000u;  // pin 5 cleared only

@@ -208,16 +208,17 @@ TEST_F(UartModelTest, InterruptIdentificationTakesTheHighestPriority) {
     advance_to(t0 + 6 * kFrame);
     EXPECT_EQ(iid(0), 0xCu);
     EXPECT_TRUE(chip.irq_line(11));
+    EXPECT_EQ(peek(UART_RBR_ADDR(0)), 'a');  // reading the buffer takes the timeout down
 
     // At the trigger level: received data.
     t0 = now();
-    uart(0).feed("cd");
-    advance_to(t0 + 2 * kFrame);
+    uart(0).feed("cde");
+    advance_to(t0 + 3 * kFrame);
     EXPECT_EQ(iid(0), 0x4u);
 
     // Overrun: the line status comes first, until it is read.
     t0 = now();
-    uart(0).feed("efghijklmnopq");
+    uart(0).feed("fghijklmnopqr");
     advance_to(t0 + 13 * kFrame);
     EXPECT_EQ(iid(0), 0x6u);
     EXPECT_EQ(lsr(0) & OE_BIT, OE_BIT);
@@ -226,7 +227,7 @@ TEST_F(UartModelTest, InterruptIdentificationTakesTheHighestPriority) {
     // A line control write while a frame is on its way is refused and reported last.
     UART_THR_REG(0) = 'z';
     UART_TCR_REG(0) = 0x1F;
-    EXPECT_EQ(drain(0), "abcdefghijklmnop");
+    EXPECT_EQ(drain(0), "bcdefghijklmnopq");
     EXPECT_EQ(iid(0), 0x2u) << "'z' left the holding register for the shifter";
     EXPECT_EQ(iid(0), 0x7u);
     EXPECT_EQ(peek(UART_TCR_ADDR(0)), 0x03u);
@@ -259,6 +260,31 @@ TEST_F(UartModelTest, CharacterTimeoutCountsFromTheLastRead) {
     advance_to(t1 + 7 * kFrame);
     EXPECT_EQ(iid(1), 0xCu);
     EXPECT_EQ(drain(1), "xyz");
+}
+
+TEST_F(UartModelTest, RaisedCharacterTimeoutStaysUntilTheReceiveBufferIsRead) {
+    start(0, kFifoOn | (2u << RCVR__TRIGGER_LSB));  // trigger at 8 bytes
+    UART_IER_REG(0) = ERDAI_BIT;
+    const Cycles t0 = now();
+    uart(0).feed("a");
+    advance_to(t0 + 5 * kFrame);
+    ASSERT_EQ(iid(0), 0xCu);
+    uart(0).feed("b");  // a byte arriving does not take the timeout down
+    advance_to(t0 + 7 * kFrame);
+    EXPECT_EQ(iid(0), 0xCu);
+    EXPECT_TRUE(chip.irq_line(kIrq[0]));
+    EXPECT_EQ(peek(UART_RBR_ADDR(0)), 'a');  // a read does
+    EXPECT_EQ(iid(0), 0x1u);
+    EXPECT_EQ(drain(0), "b");
+}
+
+TEST_F(UartModelTest, IdentificationShowsTheFifosInBits7And6) {
+    start(2);
+    EXPECT_EQ(peek(UART_IIR_ADDR(2)), 0xC1u);
+    UART_FCR_REG(2) = 0;
+    EXPECT_EQ(peek(UART_IIR_ADDR(2)), 0x01u);
+    UART_FCR_REG(2) = FIFO_ENABLE_BIT;
+    EXPECT_EQ(peek(UART_IIR_ADDR(2)), 0xC1u);
 }
 
 TEST_F(UartModelTest, InterruptLineFollowsTheEnable) {

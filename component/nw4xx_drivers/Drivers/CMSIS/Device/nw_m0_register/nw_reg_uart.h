@@ -278,6 +278,10 @@ __NW_REG_INLINE void uart_dlh__dlh__setf(uint32_t reg_idx, uint8_t dlh)
 #define UART_IIR_OFFSET 0x00000008U
 #define UART_IIR_ADDR(reg_idx) (NW_REG_UART_BASE_ADDR + uart_offset[(reg_idx)] + UART_IIR_OFFSET)
 #define UART_IIR_REG(reg_idx) NW_REG32(UART_IIR_ADDR(reg_idx))
+#define FIFOSE_MASK ((uint32_t)0x000000C0U)
+#define FIFOSE_LSB 6
+#define FIFOSE_WIDTH ((uint32_t)0x00000002U)
+#define FIFOSE_RST 0x0U
 #define IID_MASK ((uint32_t)0x0000000FU)
 #define IID_LSB 0
 #define IID_WIDTH ((uint32_t)0x00000004U)
@@ -288,11 +292,18 @@ __NW_REG_INLINE uint32_t uart_iir_get(uint32_t reg_idx)
     return nw_read32(UART_IIR_ADDR(reg_idx));
 }
 
-__NW_REG_INLINE void uart_iir_unpack(uint32_t reg_idx, uint8_t *iid)
+__NW_REG_INLINE void uart_iir_unpack(uint32_t reg_idx, uint8_t *fifose, uint8_t *iid)
 {
     uint32_t local_val = nw_read32(UART_IIR_ADDR(reg_idx));
 
+    *fifose = (uint8_t)((local_val & 0x000000C0U) >> 6);
     *iid = (uint8_t)((local_val & 0x0000000FU) >> 0);
+}
+
+__NW_REG_INLINE uint8_t uart_iir__fifose__getf(uint32_t reg_idx)
+{
+    uint32_t local_val = nw_read32(UART_IIR_ADDR(reg_idx));
+    return (uint8_t)((local_val & 0x000000C0U) >> 6);
 }
 
 __NW_REG_INLINE uint8_t uart_iir__iid__getf(uint32_t reg_idx)

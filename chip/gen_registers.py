@@ -661,6 +661,11 @@ def emit_wiring_table(blocks, facts):
         w('    {%d, %d, "%s"},' % (pin, mux, name))
     w("};")
     w("")
+    w("constexpr const char *kInterruptNames[] = {")
+    for line in range(DEVICE_IRQ_LINES):
+        w('    "%s",' % facts.interrupts[line][0])
+    w("};")
+    w("")
     w("constexpr const char *kHandlers[] = {")
     for line in range(DEVICE_IRQ_LINES):
         handler = facts.handlers[line]
@@ -673,6 +678,10 @@ def emit_wiring_table(blocks, facts):
     w("std::span<const BlockWiring> block_wiring() { return kWiring; }")
     w("std::span<const PinFunction> pin_functions() { return kPinFunctions; }")
     w("std::span<const PinAlternate> pin_alternates() { return kPinAlternates; }")
+    w("")
+    w("const char *interrupt_name(unsigned irq) {")
+    w("    return irq < std::size(kInterruptNames) ? kInterruptNames[irq] : nullptr;")
+    w("}")
     w("")
     w("const char *interrupt_handler_name(unsigned irq) {")
     w("    return irq < std::size(kHandlers) ? kHandlers[irq] : nullptr;")

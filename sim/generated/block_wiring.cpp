@@ -171,6 +171,41 @@ constexpr PinAlternate kPinAlternates[] = {
     {1, 2, "PWM5"},
 };
 
+constexpr const char *kInterruptNames[] = {
+    "BLE",
+    "DMA",
+    "CPR",
+    "GPIO",
+    "RTC",
+    "TIMER0",
+    "TIMER1",
+    "TIMER2",
+    "TIMER3",
+    "WDT",
+    "I2C",
+    "UART0",
+    "UART1",
+    "SPI0",
+    "SPI1",
+    "KBS",
+    "QDEC",
+    "GADC",
+    "PWM",
+    "AES",
+    "USB",
+    "AUDIO",
+    "RF24G",
+    "SPI2",
+    "MPU",
+    "UART2",
+    "I2S",
+    "TIMER_AO0",
+    "TIMER_AO1",
+    "CMP",
+    "FMC",
+    "CAN",
+};
+
 constexpr const char *kHandlers[] = {
     "BLE_Handler",  // 0 BLE
     "DMA_Handler",  // 1 DMA
@@ -211,6 +246,10 @@ constexpr const char *kHandlers[] = {
 std::span<const BlockWiring> block_wiring() { return kWiring; }
 std::span<const PinFunction> pin_functions() { return kPinFunctions; }
 std::span<const PinAlternate> pin_alternates() { return kPinAlternates; }
+
+const char *interrupt_name(unsigned irq) {
+    return irq < std::size(kInterruptNames) ? kInterruptNames[irq] : nullptr;
+}
 
 const char *interrupt_handler_name(unsigned irq) {
     return irq < std::size(kHandlers) ? kHandlers[irq] : nullptr;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "models/uart_model.h"
-
 namespace nwsim {
 
 Machine::Machine()
@@ -18,13 +16,7 @@ Machine::Machine()
       cpu_(std::make_unique<core::Cpu>(chip_, *scs_)) {
     cpu_->set_semihosting(&semihosting_);
     cpu_->set_vector_table([this] { return vector_table_base(); });
-    console_uart_ = dynamic_cast<UartModel *>(&chip_.block("UART0"));
-    if (console_uart_ != nullptr) {
-        console_uart_->set_tx_sink([this](std::uint8_t byte) {
-            const char c = static_cast<char>(byte);
-            console_.write(std::string_view(&c, 1));
-        });
-    }
+    set_console(UartConsole::Pins{});
     scs_->on_reset_request([this] {
         reset_requested_ = true;
         cpu_->request_stop();
@@ -50,9 +42,15 @@ void Machine::reset() {
 }
 
 void Machine::type_into_console(std::string_view bytes) {
-    if (console_uart_ != nullptr) {
-        console_uart_->feed(bytes);
-    }
+    console_device_->type(bytes);
+}
+
+void Machine::set_console(UartConsole::Pins pins) {
+    console_device_.reset();
+    console_device_ = std::make_unique<UartConsole>(chip_, pins, [this](std::uint8_t byte) {
+        const char c = static_cast<char>(byte);
+        console_.write(std::string_view(&c, 1));
+    });
 }
 
 std::uint32_t Machine::vector_table_base() {

@@ -52,10 +52,25 @@ UartModel::UartModel(Chip &chip, unsigned index)
       cpr_(chip.bank("CPR")),
       clocks_(chip.clocks()),
       clk_ctl_offset_(kClockControl[index]),
-      index_(index) {
-    // The transmit line idles high (mark).
-    PinNet &pins = chip.pins();
-    pins.drive_signal(pins.signal(instance() + "_TX"), Drive::High);
+      index_(index),
+      tx_signal_(chip.pins().signal(instance() + "_TX")),
+      rx_signal_(chip.pins().signal(instance() + "_RX")),
+      pin_tx_(chip.clock(),
+              [this](bool level) {
+                  this->chip().pins().drive_signal(tx_signal_, level ? Drive::High : Drive::Low);
+              }),
+      pin_rx_(
+          chip.clock(), [this] { return this->chip().pins().signal_level(rx_signal_, true); },
+          [this](const UartReceived &r) {
+              std::uint32_t errors = r.parity_error ? PE_BIT : 0;
+              errors |= r.framing_error ? FE_BIT : 0;
+              errors |= r.break_seen ? BI_BIT : 0;
+              take_received(r.byte, errors);
+              update_irq();
+          }) {
+    pin_tx_.stop();  // the transmit line idles high (mark)
+    rx_watch_ = chip.pins().watch_signal(
+        rx_signal_, [this](bool level) { rx_line_changed(level); }, true);
     for (std::uint32_t offset : {UART_RBR_OFFSET, UART_IER_OFFSET, UART_IIR_OFFSET, UART_TSR_OFFSET,
                                  UART_MSR_OFFSET, UART_USR_OFFSET}) {
         on_read(offset, [this](std::uint32_t o) {
@@ -93,6 +108,8 @@ void UartModel::on_reset() {
         line_.pop_front();
     }
     cancel_events();
+    pin_tx_.stop();
+    pin_rx_.stop();
     dll_ = 0;
     dlh_ = 0;
     fifo_enabled_ = false;
@@ -104,6 +121,21 @@ void UartModel::on_reset() {
     thre_pending_ = false;
     timeout_pending_ = false;
     busy_detect_ = false;
+}
+
+bool UartModel::receiver_ready() {
+    return running() && frame_cycles() != 0;
+}
+
+// A start bit on the receive pin begins a frame, sampled at the UART's own rate and format.
+void UartModel::rx_line_changed(bool level) {
+    if (level || !running()) {
+        return;
+    }
+    const Cycles frame = frame_cycles();
+    if (frame != 0) {
+        pin_rx_.falling_edge(UartFormat::from_line_control(tcr()), frame);
+    }
 }
 
 // Released from reset, or clocked again: what waits on the line or in the FIFO goes on.
@@ -323,6 +355,7 @@ void UartModel::start_transmit() {
     }
     shifting_ = tx_fifo_.front();
     tx_fifo_.pop_front();
+    pin_tx_.send(*shifting_, UartFormat::from_line_control(tcr()), frame);
     if (tx_fifo_.empty()) {
         thre_pending_ = true;
     }
@@ -371,7 +404,8 @@ void UartModel::finish_receive() {
     update_irq();
 }
 
-void UartModel::take_received(std::uint8_t byte) {
+void UartModel::take_received(std::uint8_t byte, std::uint32_t errors) {
+    line_errors_ |= errors;
     if (rx_fifo_.size() < fifo_capacity()) {
         rx_fifo_.push_back(byte);
     } else {

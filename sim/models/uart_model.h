@@ -20,7 +20,9 @@
 #include <span>
 #include <string_view>
 
+#include "models/uart_line.h"
 #include "models/uart_timing.h"
+#include "nwsim/pin_net.h"
 #include "nwsim/clock.h"
 #include "nwsim/clocks.h"
 #include "nwsim/register_bank.h"
@@ -52,6 +54,9 @@ class UartModel : public RegisterBank {
 
     unsigned index() const { return index_; }
     unsigned irq() const { return irq_line(); }
+    // Whether a frame arriving on the receive pin now would be received: the UART runs and has a
+    // clock (a sender on the board waits for this before it starts).
+    bool receiver_ready();
     // Current clock settings and their consequences; rate 0 and frame 0 without a clock.
     UartClockSetup clock_setup();
     double bit_rate() { return uart_bit_rate(clock_setup()); }
@@ -85,7 +90,8 @@ class UartModel : public RegisterBank {
     void finish_transmit();
     void start_line();
     void finish_receive();
-    void take_received(std::uint8_t byte);
+    void take_received(std::uint8_t byte, std::uint32_t errors = 0);
+    void rx_line_changed(bool level);
     void restart_timeout();
 
     static constexpr std::uint32_t kIerOffset = 0x04;
@@ -112,7 +118,12 @@ class UartModel : public RegisterBank {
     Clock::EventId rx_event_ = 0;
     Clock::EventId timeout_event_ = 0;
 
-    std::deque<std::uint8_t> line_;  // the receive line: bytes still to arrive, first in flight
+    std::deque<std::uint8_t> line_;  // feed(): bytes still to arrive, first in flight
+    PinNet::Signal tx_signal_;
+    PinNet::Signal rx_signal_;
+    UartTransmitter pin_tx_;  // the transmit signal, bit by bit
+    UartReceiver pin_rx_;     // the receive signal, sampled mid-bit
+    Subscription rx_watch_;
     std::function<void(std::uint8_t)> tx_sink_;
 };
 

@@ -1,6 +1,10 @@
 #include "options.h"
 
 #include <charconv>
+#include <string>
+
+#include "devices/pin_stimulus.h"
+#include "nwsim/machine/board_devices.h"
 
 namespace nwsim::cli {
 namespace {
@@ -14,6 +18,17 @@ bool parse_number(const std::string &text, std::uint64_t &value) {
 }  // namespace
 
 const char *usage() {
+    static const std::string text = [] {
+        std::string devices;
+        for (const DeviceType &type : device_types()) {
+            devices += "  " + std::string(type.form) + "\n      " + type.help + "\n";
+        }
+        return std::string(usage_text()) + "\ndevices (--device):\n" + devices;
+    }();
+    return text.c_str();
+}
+
+const char *usage_text() {
     return "usage: nwsim run [options] IMAGE\n"
            "       nwsim info IMAGE\n"
            "       nwsim --help\n"
@@ -31,9 +46,21 @@ const char *usage() {
            "  --trace FILE     write executed instructions and their memory and register accesses\n"
            "  --stats          print instructions, cycles, virtual and host time and MIPS to "
            "stderr\n"
+           "  --device NAME[:OPTIONS]@WHERE  attach a device to pins or a bus (listed below)\n"
+           "  --pin N=0|1|pullup|pulldown|wave:HZ[:DUTY]  drive pin N from the board: a level,\n"
+           "                   a resistor, or a square wave (DUTY percent high, default 50)\n"
+           "  --vcd FILE       write every pin, interrupt line and internal signal that changes "
+           "as\n"
+           "                   a Value Change Dump (GTKWave)\n"
+           "  --lfclk rc|xtal  low-frequency clock: the 32 kHz RC oscillator (default) or the\n"
+           "                   32.768 kHz crystal\n"
+           "  --rc-offset HZ   the RC oscillator's deviation at every code (default -1000)\n"
            "\n"
-           "Console: UART0 output and semihosting output go to stdout; stdin feeds UART0's\n"
-           "receiver (a file or pipe is read whole at the start, a terminal's input as typed).\n"
+           "Console: a serial terminal at 115200 baud on pins 18 (chip transmit) and 19 (chip\n"
+           "receive), where the examples route UART0; its output and semihosting output go to\n"
+           "stdout, stdin is sent on pin 19 once a UART listens there (a file or pipe is read\n"
+           "whole at the start, a terminal's input as typed). Pin contentions are reported on\n"
+           "stderr at the end of the run.\n"
            "\n"
            "exit status:\n"
            "  0    --until text seen, or the program exited through semihosting with status 0\n"
@@ -72,7 +99,9 @@ std::optional<Options> parse_options(const std::vector<std::string> &args, std::
             return options;
         }
         const bool takes_value = arg == "--format" || arg == "--max-ms" || arg == "--until" ||
-                                 arg == "--hfclk" || arg == "--trace";
+                                 arg == "--hfclk" || arg == "--trace" || arg == "--device" ||
+                                 arg == "--pin" || arg == "--vcd" || arg == "--lfclk" ||
+                                 arg == "--rc-offset";
         if (takes_value && options.command == Options::Command::Info) {
             error = "'nwsim info' takes no option " + arg;
             return std::nullopt;
@@ -111,6 +140,36 @@ std::optional<Options> parse_options(const std::vector<std::string> &args, std::
             options.hfclk = hz;
         } else if (arg == "--trace") {
             options.trace = args[++i];
+        } else if (arg == "--device") {
+            if (!parse_device_request(args[++i], error)) {
+                return std::nullopt;
+            }
+            options.devices.push_back(args[i]);
+        } else if (arg == "--pin") {
+            if (!parse_pin_stimulus(args[++i], error)) {
+                return std::nullopt;
+            }
+            options.pins.push_back(args[i]);
+        } else if (arg == "--vcd") {
+            options.vcd = args[++i];
+        } else if (arg == "--lfclk") {
+            const std::string &source = args[++i];
+            if (source != "rc" && source != "xtal") {
+                error = "--lfclk takes rc or xtal, not '" + source + "'";
+                return std::nullopt;
+            }
+            options.crystal_lfclk = source == "xtal";
+        } else if (arg == "--rc-offset") {
+            double hz = 0;
+            const std::string &text = args[++i];
+            const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), hz);
+            if (ec != std::errc() || ptr != text.data() + text.size() || text.empty() ||
+                !(hz > -8000 && hz < 8000)) {
+                error = "--rc-offset takes a frequency in Hz between -8000 and 8000, not '" + text +
+                        "'";
+                return std::nullopt;
+            }
+            options.rc_offset_hz = hz;
         } else if (arg == "--stats" && options.command == Options::Command::Run) {
             options.stats = true;
         } else if (arg.size() > 1 && arg[0] == '-') {

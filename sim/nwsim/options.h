@@ -26,11 +26,20 @@ struct Options {
     std::uint64_t hfclk = 32000000;
     std::optional<std::string> trace;
     bool stats = false;
+    // The board around the chip.
+    std::vector<std::string> devices;  // --device NAME[:OPTIONS]@WHERE, in order
+    std::vector<std::string> pins;     // --pin N=LEVEL, in order
+    std::optional<std::string> vcd;    // --vcd FILE
+    bool crystal_lfclk = false;        // --lfclk xtal
+    std::optional<double> rc_offset_hz;
 };
 
 // Parses argv[1..]; on error returns nullopt and sets `error`.
 std::optional<Options> parse_options(const std::vector<std::string> &args, std::string &error);
 
+// The whole help text, with the devices --device knows.
 const char *usage();
+// The help text without the device list.
+const char *usage_text();
 
 }  // namespace nwsim::cli

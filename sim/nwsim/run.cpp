@@ -6,6 +6,7 @@
 #include <iostream>
 #include <iterator>
 
+#include "board_setup.h"
 #include "commands.h"
 #include "nwsim/machine/machine.h"
 #include "terminal_input.h"
@@ -68,7 +69,10 @@ int run(const Options &options) {
     }
 
     auto machine = std::make_unique<Machine>();
-    machine->chip().clocks().hfclk = options.hfclk;
+    if (!set_up_board(*machine, options, error)) {
+        std::fprintf(stderr, "nwsim: %s\n", error.c_str());
+        return kExitBadInput;
+    }
     Console &console = machine->console();
     console.set_output([](std::string_view text) {
         std::fwrite(text.data(), 1, text.size(), stdout);
@@ -89,6 +93,11 @@ int run(const Options &options) {
     }
     machine->load(image);
     machine->reset();
+    BoardViews views;
+    if (!open_views(*machine, options, views, error)) {
+        std::fprintf(stderr, "nwsim: %s\n", error.c_str());
+        return kExitBadInput;
+    }
     if (options.trace) {
         machine->cpu().set_trace(&trace);
     }
@@ -100,6 +109,8 @@ int run(const Options &options) {
     const double host_seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::fflush(stdout);
+    views.vcd.reset();
+    report_board(*machine, stderr);
     if (options.stats) {
         print_stats(*machine, options, host_seconds);
     }

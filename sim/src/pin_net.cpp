@@ -203,4 +203,30 @@ void PinNet::notify_signals() {
     }
 }
 
+PinNet::Probe PinNet::add_probe(std::string name) {
+    probes_.push_back(ProbeState{std::move(name), false});
+    return static_cast<Probe>(probes_.size() - 1);
+}
+
+void PinNet::set_probe(Probe probe, bool level) {
+    ProbeState &state = probes_.at(probe);
+    if (state.level == level) {
+        return;
+    }
+    state.level = level;
+    std::erase_if(probe_listeners_, [](const auto &l) { return l.expired(); });
+    const auto current = probe_listeners_;
+    for (const auto &weak : current) {
+        if (auto listener = weak.lock()) {
+            (*listener)(probe, level);
+        }
+    }
+}
+
+std::shared_ptr<void> PinNet::watch_probes(std::function<void(Probe, bool)> listener) {
+    auto shared = std::make_shared<std::function<void(Probe, bool)>>(std::move(listener));
+    probe_listeners_.push_back(shared);
+    return shared;
+}
+
 }  // namespace nwsim

@@ -6,6 +6,8 @@
 # With no more input the example waits for an interrupt: nwsim ends the run because nothing can wake
 # the core (status 4), or at the time limit (124).
 #     systick  after clock_init SysTick reloads 319999 at the lowest priority with TICKINT clear
+#     pins     the console sees nothing when it sits on pins UART0 is not routed to; the waveform
+#              dump of pin 18 decodes back to the banner at 115200 baud
 set -uo pipefail
 what=$1 nwsim=$2 image=$3
 tmp=$(mktemp -d)
@@ -68,8 +70,19 @@ systick)
         fail "SysTick writes up to the banner differ (reload 319999, priority 3, then TICKINT off)"
     fi
     ;;
+pins)
+    run "" --max-ms 50 --device console@20,21
+    expect_idle
+    expect_console ""
+    run "" --max-ms 200 --until "$demo" --vcd "$tmp/wave.vcd"
+    [ "$status" -eq 0 ] || fail "nwsim ended with status $status before the demo's line"
+    grep -q '\$var wire 1 .* irq11_UART0 ' "$tmp/wave.vcd" || fail "no UART0 interrupt line in the dump"
+    python3 "$(dirname "$0")/vcd_uart.py" "$tmp/wave.vcd" gpio18 115200 >"$tmp/decoded" ||
+        fail "the dump could not be decoded"
+    cmp -s "$tmp/out" "$tmp/decoded" || fail "pin 18 in the dump decodes to: $(od -c "$tmp/decoded" | head -5)"
+    ;;
 *)
-    echo "usage: $0 banner|echo|systick NWSIM IMAGE" >&2
+    echo "usage: $0 banner|echo|systick|pins NWSIM IMAGE" >&2
     exit 2
     ;;
 esac

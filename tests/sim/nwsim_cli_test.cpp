@@ -113,6 +113,7 @@ const StatusCase kStatuses[] = {
     {"run", 2, "no image"},
     {"frobnicate @hello.elf", 2, "unknown command"},
     {"--help", 0, "--until TEXT"},
+    {"--help", 0, "console[:BAUD]@LISTEN,SEND"},
     {"info @hello.boot", 0, "byte pairs exchanged: yes"},
     {"info @hello.xip", 0, "bootable: yes"},
     {"info @hello.o", 2, "error"},
@@ -152,6 +153,14 @@ TEST(NwsimBadInput, EndsWithOneLineAndStatus2) {
         {"run --max-ms " + program("hello.elf"), "--max-ms"},
         {"run --bogus " + program("hello.elf"), "unknown option"},
         {"info", "no image"},
+        {"run --pin 48=1 " + program("hello.elf"), "--pin"},
+        {"run --pin 3=wave:0 " + program("hello.elf"), "--pin"},
+        {"run --device flux@spi0 " + program("hello.elf"), "unknown device 'flux'"},
+        {"run --device console " + program("hello.elf"), "--device"},
+        {"run --device console:9@18,19 " + program("hello.elf"), "console:"},
+        {"run --lfclk sun " + program("hello.elf"), "--lfclk"},
+        {"run --rc-offset 1e9 " + program("hello.elf"), "--rc-offset"},
+        {"run --vcd " + dir + " " + program("hello.elf"), "cannot write waveform file"},
     };
     if (::geteuid() != 0) {  // root reads any file
         cases.push_back({"run " + dir + "/locked.elf", "cannot open"});

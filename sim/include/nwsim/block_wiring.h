@@ -52,6 +52,8 @@ struct PinAlternate {
 std::span<const PinFunction> pin_functions();
 std::span<const PinAlternate> pin_alternates();
 
+// Name of device interrupt `irq` as the IRQn enumerator has it without "_IRQn" ("UART0").
+const char *interrupt_name(unsigned irq);
 // Name of the vector-table handler of device interrupt `irq`, or nullptr where the slot holds 0.
 const char *interrupt_handler_name(unsigned irq);
 

@@ -83,7 +83,23 @@ class PinNet {
     [[nodiscard]] std::shared_ptr<void> watch_signal(Signal signal, std::function<void(bool)> f,
                                                      bool idle);
 
+    // --- Internal signals
+    // ------------------------------------------------------------------------- Signals inside the
+    // chip that reach no pin but are worth seeing (a PWM timer's output): the waveform dump shows
+    // them next to the pins.
+    using Probe = unsigned;
+    Probe add_probe(std::string name);
+    void set_probe(Probe probe, bool level);
+    bool probe_level(Probe probe) const { return probes_.at(probe).level; }
+    const std::string &probe_name(Probe probe) const { return probes_.at(probe).name; }
+    std::size_t probe_count() const { return probes_.size(); }
+    [[nodiscard]] std::shared_ptr<void> watch_probes(std::function<void(Probe, bool)> listener);
+
   private:
+    struct ProbeState {
+        std::string name;
+        bool level = false;
+    };
     struct SourceState {
         std::string name;
         std::vector<Drive> drives;  // per pin
@@ -115,6 +131,8 @@ class PinNet {
     std::vector<Contention> contentions_;
     std::vector<std::weak_ptr<PinListener>> listeners_;
     std::vector<SignalWatch> signal_watches_;
+    std::vector<ProbeState> probes_;
+    std::vector<std::weak_ptr<std::function<void(Probe, bool)>>> probe_listeners_;
 };
 
 }  // namespace nwsim

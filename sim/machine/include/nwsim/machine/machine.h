@@ -1,8 +1,9 @@
 // The nw40xx machine: the chip (clock, bus, RAM, peripheral blocks), the system control space, the
 // Cortex-M0 core and the serial NOR flash behind the execute-in-place window.
 //
-// The console is UART0: what it transmits goes to console() (with semihosting output), and
-// type_into_console() puts bytes on its receive line.
+// The console is a serial terminal on the board (UartConsole: by default on pins 18 and 19 at
+// 115200 baud, where the examples route UART0): what the chip sends on the listen pin goes to
+// console() (with semihosting output), and type_into_console() sends bytes on the other pin.
 //
 // Boot is that of the chip's boot ROM: SP and PC from the application's vector table at 0x11001000.
 // Exceptions take their vectors from 0x11001000 until CPR_REMAP_CTRL (0x4000013C) has its remap bit
@@ -11,11 +12,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "nwsim/chip.h"
 #include "nwsim/core/cpu.h"
 #include "nwsim/core/semihosting.h"
 #include "nwsim/machine/console.h"
+#include "devices/board_device.h"
+#include "devices/uart_console.h"
 #include "nwsim/machine/image.h"
 #include "devices/serial_flash.h"
 #include "nwsim/scs/system_control.h"
@@ -32,8 +36,6 @@ enum class RunOutcome : std::uint8_t {
     Lockup,        // unrecoverable fault; see cpu().dump() and cpu().lockup_reason()
     SleepForever,  // asleep with nothing that could wake the core
 };
-
-class UartModel;
 
 class Machine {
   public:
@@ -52,8 +54,16 @@ class Machine {
     // Power-on reset: every model and the core; the core boots from 0x11001000.
     void reset();
 
-    // Bytes for UART0's receive line; they wait there until the firmware has set the UART up.
+    // Bytes for the console to send; they wait until a UART of the chip listens on its pin.
     void type_into_console(std::string_view bytes);
+    // Moves the console to other pins or another baud rate (typed bytes not sent yet are lost).
+    void set_console(UartConsole::Pins pins);
+    UartConsole &console_device() { return *console_device_; }
+    // A device on the board, kept for the machine's lifetime.
+    BoardDevice &add_device(std::unique_ptr<BoardDevice> device) {
+        devices_.push_back(std::move(device));
+        return *devices_.back();
+    }
 
     // For the flash controller's model: while false, the core's reads and fetches in the flash
     // window are bus errors, so code that must run from RAM is caught when it does not.
@@ -73,7 +83,8 @@ class Machine {
     Console console_;
     core::Semihosting semihosting_;
     std::unique_ptr<core::Cpu> cpu_;
-    UartModel *console_uart_ = nullptr;
+    std::unique_ptr<UartConsole> console_device_;
+    std::vector<std::unique_ptr<BoardDevice>> devices_;
     bool reset_requested_ = false;
     std::uint64_t resets_ = 0;
 };

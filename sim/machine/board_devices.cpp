@@ -1,0 +1,107 @@
+#include "nwsim/machine/board_devices.h"
+
+#include <charconv>
+
+#include "nwsim/machine/machine.h"
+#include "nwsim/pin_net.h"
+
+namespace nwsim {
+namespace {
+
+bool parse_unsigned(const std::string &text, unsigned &value) {
+    const char *end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+
+// console[:BAUD]@LISTEN,SEND: the serial terminal nwsim's console is, moved.
+std::unique_ptr<BoardDevice> attach_console(Machine &machine, const DeviceRequest &request,
+                                            std::string &error) {
+    UartConsole::Pins pins;
+    const auto list = parse_pin_list(request.where, 2);
+    unsigned baud = 115200;
+    if (!list || (!request.options.empty() &&
+                  (!parse_unsigned(request.options, baud) || baud < 50 || baud > 10'000'000))) {
+        error =
+            "console: write console[:BAUD]@LISTEN,SEND with two pins from 0 to 47 and a baud "
+            "rate from 50 to 10000000";
+        return nullptr;
+    }
+    pins.listen = (*list)[0];
+    pins.send = (*list)[1];
+    pins.baud = baud;
+    machine.set_console(pins);
+    return nullptr;
+}
+
+const DeviceType kDeviceTypes[] = {
+    {"console", "console[:BAUD]@LISTEN,SEND",
+     "the serial terminal of nwsim's standard input and output (default: 115200 baud on pins 18 "
+     "and 19)",
+     attach_console},
+};
+
+}  // namespace
+
+std::optional<std::vector<unsigned>> parse_pin_list(const std::string &text, std::size_t count) {
+    std::vector<unsigned> pins;
+    std::size_t from = 0;
+    while (from <= text.size()) {
+        const std::size_t comma = text.find(',', from);
+        const std::string item =
+            text.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+        unsigned pin = 0;
+        if (!parse_unsigned(item, pin) || pin >= PinNet::kPins) {
+            return std::nullopt;
+        }
+        pins.push_back(pin);
+        if (comma == std::string::npos) {
+            break;
+        }
+        from = comma + 1;
+    }
+    if (pins.size() != count) {
+        return std::nullopt;
+    }
+    return pins;
+}
+
+std::optional<DeviceRequest> parse_device_request(const std::string &text, std::string &error) {
+    const auto at = text.find('@');
+    if (at == std::string::npos || at == 0 || at + 1 == text.size()) {
+        error = "--device takes NAME[:OPTIONS]@WHERE, not '" + text + "'";
+        return std::nullopt;
+    }
+    DeviceRequest request;
+    const std::string head = text.substr(0, at);
+    const auto colon = head.find(':');
+    request.name = head.substr(0, colon);
+    request.options = colon == std::string::npos ? "" : head.substr(colon + 1);
+    request.where = text.substr(at + 1);
+    return request;
+}
+
+std::span<const DeviceType> device_types() {
+    return kDeviceTypes;
+}
+
+bool attach_device(Machine &machine, const DeviceRequest &request, std::string &error) {
+    for (const DeviceType &type : device_types()) {
+        if (request.name == type.name) {
+            std::string why;
+            auto device = type.attach(machine, request, why);
+            if (!why.empty()) {
+                error = why;
+                return false;
+            }
+            if (device) {
+                machine.add_device(std::move(device));
+            }
+            return true;
+        }
+    }
+    error = "unknown device '" + request.name + "' (nwsim --help lists the devices)";
+    return false;
+}
+
+}  // namespace nwsim

@@ -19,8 +19,9 @@ set(CMAKE_CXX_FLAGS_INIT
 set(CMAKE_ASM_FLAGS_INIT "${NW_CPU_FLAGS}")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "${NW_CPU_FLAGS} -Wl,--gc-sections -nostartfiles --specs=nano.specs --specs=nosys.specs")
 
-set(CMAKE_C_FLAGS_MINSIZEREL "-Os")
-set(CMAKE_CXX_FLAGS_MINSIZEREL "-Os")
+# Debug information stays in the ELF for GDB (nwsim --gdb); the raw image does not change.
+set(CMAKE_C_FLAGS_MINSIZEREL "-Os -g")
+set(CMAKE_CXX_FLAGS_MINSIZEREL "-Os -g")
 
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)

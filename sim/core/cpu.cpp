@@ -65,6 +65,7 @@ void Cpu::reset(std::uint32_t boot_table) {
     exited_ = false;
     locked_up_ = false;
     stop_requested_ = false;
+    halt_requested_ = false;
     lockup_reason_.clear();
     fault_ = Fault::None;
     invalidate_code(ram_.base, ram_.size);
@@ -124,6 +125,18 @@ bool Cpu::primask() const {
     return core_state_.primask;
 }
 
+void Cpu::set_primask(bool set) {
+    core_state_.primask = set;
+    attention_ = true;  // an exception may be taken now
+    limit_ = 0;
+}
+
+void Cpu::set_control(std::uint32_t value) {
+    if (ipsr_ == 0) {
+        set_mode_and_stack(0, (value >> 1) & 1);
+    }
+}
+
 void Cpu::set_mode_and_stack(unsigned ipsr, bool spsel) {
     const bool was_psp = using_psp();
     ipsr_ = ipsr;
@@ -177,6 +190,9 @@ void Cpu::decode_into(CodeRegion &region, std::uint32_t offset) {
         hw2 = static_cast<std::uint16_t>(read_le(region.memory + offset + 2, 2));
     }
     region.cache[offset >> 1] = decode(region.base + offset, hw1, hw2);
+    if (!breakpoints_.empty() && has_breakpoint(region.base + offset)) [[unlikely]] {
+        region.cache[offset >> 1].op = Op::DebugHalt;
+    }
     region.page_has_code[offset >> kPageShift] = 1;
     if (offset + 2 < region.size) {
         region.page_has_code[(offset + 2) >> kPageShift] = 1;
@@ -250,16 +266,82 @@ bool Cpu::bus_write(std::uint32_t address, unsigned size, std::uint32_t value) {
 
 bool Cpu::read_memory(std::uint32_t address, unsigned size, std::uint32_t &value) {
     const Fault saved = fault_;
+    const bool armed = watch_armed_;
+    watch_armed_ = false;
     const bool ok = load(address, size, value);
+    watch_armed_ = armed;
     fault_ = saved;
     return ok;
 }
 
 bool Cpu::write_memory(std::uint32_t address, unsigned size, std::uint32_t value) {
     const Fault saved = fault_;
+    const bool armed = watch_armed_;
+    watch_armed_ = false;
     const bool ok = store(address, size, value);
+    watch_armed_ = armed;
     fault_ = saved;
     return ok;
+}
+
+// --- Debugging -----------------------------------------------------------------------------------
+
+void Cpu::add_breakpoint(std::uint32_t address) {
+    address &= ~1u;
+    if (!has_breakpoint(address)) {
+        breakpoints_.push_back(address);
+        invalidate_code(address, 2);  // decoded again, as a halt
+    }
+}
+
+void Cpu::remove_breakpoint(std::uint32_t address) {
+    address &= ~1u;
+    const auto it = std::find(breakpoints_.begin(), breakpoints_.end(), address);
+    if (it != breakpoints_.end()) {
+        breakpoints_.erase(it);
+        invalidate_code(address, 2);
+    }
+}
+
+bool Cpu::has_breakpoint(std::uint32_t address) const {
+    return std::find(breakpoints_.begin(), breakpoints_.end(), address) != breakpoints_.end();
+}
+
+void Cpu::add_watchpoint(std::uint32_t address, std::uint32_t size, WatchKind kind) {
+    watchpoints_.push_back({address, size == 0 ? 1 : size, kind});
+    update_observing();
+}
+
+bool Cpu::remove_watchpoint(std::uint32_t address, std::uint32_t size, WatchKind kind) {
+    const auto it = std::find_if(watchpoints_.begin(), watchpoints_.end(), [&](const auto &w) {
+        return w.address == address && w.size == (size == 0 ? 1 : size) && w.kind == kind;
+    });
+    if (it == watchpoints_.end()) {
+        return false;
+    }
+    watchpoints_.erase(it);
+    update_observing();
+    return true;
+}
+
+bool Cpu::observe_access(bool write, std::uint32_t address, unsigned size, std::uint32_t value) {
+    if (trace_ != nullptr) {
+        trace_access(write, address, size, value);
+    }
+    if (!watch_armed_) {
+        return true;
+    }
+    for (const Watchpoint &w : watchpoints_) {
+        const bool kind_matches = (w.kind & (write ? kWatchWrite : kWatchRead)) != 0;
+        const bool overlaps =
+            address < std::uint64_t{w.address} + w.size && w.address < address + size;
+        if (kind_matches && overlaps) {
+            watch_hit_ = WatchHit{w.address, w.kind, write};
+            fault_ = Fault::DebugHalt;
+            return false;
+        }
+    }
+    return true;
 }
 
 // --- Trace ---------------------------------------------------------------------------------------

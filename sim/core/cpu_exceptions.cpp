@@ -91,6 +91,10 @@ void Cpu::take_exception(unsigned exception, std::uint32_t return_address) {
 
 void Cpu::raise_fault(Fault fault, std::uint32_t address_of_instruction, std::uint32_t detail) {
     fault_ = Fault::None;
+    if (fault == Fault::DebugHalt) {
+        halt();
+        return;
+    }
     std::string what = fault_text(static_cast<int>(fault));
     if (fault == Fault::BusError || fault == Fault::Unaligned || fault == Fault::NoExecute) {
         what += " at " + hex32(detail);

@@ -16,6 +16,7 @@ inline std::uint32_t ror32(std::uint32_t x, unsigned n) {
 }  // namespace
 
 StopReason Cpu::run(Cycles deadline) {
+    watch_hit_.reset();
     for (;;) {
         if (exited_) {
             return StopReason::Exited;
@@ -26,6 +27,10 @@ StopReason Cpu::run(Cycles deadline) {
         sync_clock();  // may run events that ask to stop (console text seen by --until)
         if (stop_requested_) {
             stop_requested_ = false;
+            if (halt_requested_) {
+                halt_requested_ = false;
+                return StopReason::Halted;
+            }
             return StopReason::Stopped;
         }
         if (attention_) {
@@ -676,6 +681,11 @@ void Cpu::execute() {
                 NW_SAVE();
                 do_svc();
                 NW_RELOAD();
+                break;
+            case Op::DebugHalt:
+                --count;  // not executed
+                NW_SAVE();
+                halt();
                 break;
             case Op::Udf:
             case Op::Undefined:

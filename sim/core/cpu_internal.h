@@ -59,8 +59,8 @@ inline bool Cpu::load(std::uint32_t address, unsigned size, std::uint32_t &value
     } else {
         ok = bus_read(address, size, value);
     }
-    if (trace_ != nullptr && ok) [[unlikely]] {
-        trace_access(false, address, size, value);
+    if (observing_ && ok) [[unlikely]] {
+        ok = observe_access(false, address, size, value);
     }
     return ok;
 }
@@ -85,8 +85,8 @@ inline bool Cpu::store(std::uint32_t address, unsigned size, std::uint32_t value
     } else {
         ok = bus_write(address, size, value);
     }
-    if (trace_ != nullptr && ok) [[unlikely]] {
-        trace_access(true, address, size, value);
+    if (observing_ && ok) [[unlikely]] {
+        ok = observe_access(true, address, size, value);
     }
     return ok;
 }

@@ -252,6 +252,8 @@ std::string disassemble(const Insn &i) {
             return format("udf #%u", imm);
         case Op::Undefined:
             return "(undefined)";
+        case Op::DebugHalt:
+            return "(breakpoint)";
     }
     return "?";
 }

@@ -74,6 +74,8 @@ RunOutcome Machine::run(Cycles cycle_limit) {
                 return RunOutcome::Lockup;
             case core::StopReason::SleepForever:
                 return RunOutcome::SleepForever;
+            case core::StopReason::Halted:
+                return console_.watched_text_seen() ? RunOutcome::TextSeen : RunOutcome::Halted;
             case core::StopReason::Stopped:
                 if (console_.watched_text_seen()) {
                     return RunOutcome::TextSeen;

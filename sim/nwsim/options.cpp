@@ -55,6 +55,10 @@ const char *usage_text() {
            "  --lfclk rc|xtal  low-frequency clock: the 32 kHz RC oscillator (default) or the\n"
            "                   32.768 kHz crystal\n"
            "  --rc-offset HZ   the RC oscillator's deviation at every code (default -1000)\n"
+           "  --gdb PORT       serve the GDB remote protocol on 127.0.0.1:PORT\n"
+           "  --gdb-wait       with --gdb: halt at reset until the debugger connects\n"
+           "  --script FILE    run the scenario script FILE alongside the firmware (see "
+           "docs/nwsim.md)\n"
            "\n"
            "Console: a serial terminal at 115200 baud on pins 18 (chip transmit) and 19 (chip\n"
            "receive), where the examples route UART0; its output and semihosting output go to\n"
@@ -70,6 +74,8 @@ const char *usage_text() {
            "  2    bad command line or image\n"
            "  3    lockup (a fault in the HardFault handler); registers are dumped to stderr\n"
            "  4    the core sleeps and nothing can wake it\n"
+           "  5    a step of the --script failed (the line and the reason go to stderr)\n"
+           "  6    the debugger killed the run, or its connection was lost\n"
            "  124  the --max-ms limit was reached\n";
 }
 
@@ -101,7 +107,7 @@ std::optional<Options> parse_options(const std::vector<std::string> &args, std::
         const bool takes_value = arg == "--format" || arg == "--max-ms" || arg == "--until" ||
                                  arg == "--hfclk" || arg == "--trace" || arg == "--device" ||
                                  arg == "--pin" || arg == "--vcd" || arg == "--lfclk" ||
-                                 arg == "--rc-offset";
+                                 arg == "--rc-offset" || arg == "--gdb" || arg == "--script";
         if (takes_value && options.command == Options::Command::Info) {
             error = "'nwsim info' takes no option " + arg;
             return std::nullopt;
@@ -140,36 +146,9 @@ std::optional<Options> parse_options(const std::vector<std::string> &args, std::
             options.hfclk = hz;
         } else if (arg == "--trace") {
             options.trace = args[++i];
-        } else if (arg == "--device") {
-            if (!parse_device_request(args[++i], error)) {
-                return std::nullopt;
-            }
-            options.devices.push_back(args[i]);
-        } else if (arg == "--pin") {
-            if (!parse_pin_stimulus(args[++i], error)) {
-                return std::nullopt;
-            }
-            options.pins.push_back(args[i]);
-        } else if (arg == "--vcd") {
-            options.vcd = args[++i];
-        } else if (arg == "--lfclk") {
-            const std::string &source = args[++i];
-            if (source != "rc" && source != "xtal") {
-                error = "--lfclk takes rc or xtal, not '" + source + "'";
-                return std::nullopt;
-            }
-            options.crystal_lfclk = source == "xtal";
-        } else if (arg == "--rc-offset") {
-            double hz = 0;
-            const std::string &text = args[++i];
-            const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), hz);
-            if (ec != std::errc() || ptr != text.data() + text.size() || text.empty() ||
-                !(hz > -8000 && hz < 8000)) {
-                error = "--rc-offset takes a frequency in Hz between -8000 and 8000, not '" + text +
-                        "'";
-                return std::nullopt;
-            }
-            options.rc_offset_hz = hz;
+                                 arg == "--hfclk" || arg == "--trace" || arg == "--device" ||
+                                 arg == "--pin" || arg == "--vcd" || arg == "--lfclk" ||
+                                 arg == "--rc-offset" || arg == "--gdb" || arg == "--script";
         } else if (arg == "--stats" && options.command == Options::Command::Run) {
             options.stats = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
@@ -184,6 +163,15 @@ std::optional<Options> parse_options(const std::vector<std::string> &args, std::
     }
     if (options.image.empty()) {
         error = "no image given";
+        return std::nullopt;
+    }
+    if (options.gdb_wait && !options.gdb_port) {
+        error = "--gdb-wait needs --gdb PORT";
+        return std::nullopt;
+    }
+    if (options.script && (options.gdb_port || options.until)) {
+        error = options.gdb_port ? "--script and --gdb cannot be used together"
+                                 : "--script and --until cannot be used together (use expect)";
         return std::nullopt;
     }
     return options;

@@ -15,6 +15,8 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitBadInput = 2;  // bad command line or image
 inline constexpr int kExitLockup = 3;
 inline constexpr int kExitSleepForever = 4;
+inline constexpr int kExitScriptFailed = 5;   // a scenario step failed
+inline constexpr int kExitDebuggerEnded = 6;  // the debugger killed the run or went away
 inline constexpr int kExitTimeLimit = 124;
 
 struct Options {
@@ -32,6 +34,9 @@ struct Options {
     std::optional<std::string> vcd;    // --vcd FILE
     bool crystal_lfclk = false;        // --lfclk xtal
     std::optional<double> rc_offset_hz;
+    std::optional<std::uint16_t> gdb_port;
+    bool gdb_wait = false;
+    std::optional<std::string> script;
 };
 
 // Parses argv[1..]; on error returns nullopt and sets `error`.

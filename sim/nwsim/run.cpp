@@ -9,6 +9,8 @@
 #include "board_setup.h"
 #include "commands.h"
 #include "nwsim/machine/machine.h"
+#include "runner.h"
+#include "server.h"
 #include "terminal_input.h"
 
 namespace nwsim::cli {
@@ -36,6 +38,88 @@ Cycles cycles_in(std::uint64_t ms, std::uint64_t hfclk) {
         return kNever;
     }
     return ms * per_ms + ms * rest / 1000;
+}
+
+int exit_status(Machine &machine, const Options &options, RunOutcome outcome) {
+    switch (outcome) {
+        case RunOutcome::TextSeen:
+            return kExitOk;
+        case RunOutcome::Exited:
+            return machine.exit_status() & 0xFF;
+        case RunOutcome::TimeLimit:
+            std::fprintf(stderr, "nwsim: time limit of %llu ms reached\n",
+                         static_cast<unsigned long long>(options.max_ms.value_or(0)));
+            return kExitTimeLimit;
+        case RunOutcome::Lockup:
+            std::fprintf(stderr, "nwsim: lockup: %s\n%s", machine.cpu().lockup_reason().c_str(),
+                         machine.cpu().dump().c_str());
+            return kExitLockup;
+        case RunOutcome::SleepForever:
+            std::fprintf(stderr, "nwsim: the core sleeps and nothing can wake it (pc 0x%08x)\n",
+                         machine.cpu().pc());
+            return kExitSleepForever;
+        case RunOutcome::Halted:
+            break;  // only a debugger or a script halts the core, and they resume it
+    }
+    return kExitLockup;
+}
+
+// --script: the scenario drives the run; standard input is not used.
+int run_script(Machine &machine, const Options &options, Cycles limit) {
+    std::string error;
+    const auto file = read_file(*options.script, error);
+    if (!file) {
+        std::fprintf(stderr, "nwsim: %s\n", error.c_str());
+        return kExitBadInput;
+    }
+    ScriptError script_error;
+    const auto script = parse_script(
+        std::string_view(reinterpret_cast<const char *>(file->data()), file->size()), script_error);
+    if (!script) {
+        std::fprintf(stderr, "nwsim: %s:%u: %s\nnwsim: %s\n", options.script->c_str(),
+                     script_error.line, script_error.source.c_str(), script_error.message.c_str());
+        return kExitBadInput;
+    }
+    ScenarioRunner runner(
+        machine,
+        [](std::string_view text) {
+            std::fwrite(text.data(), 1, text.size(), stdout);
+            std::fflush(stdout);
+        },
+        options.hfclk);
+    const ScenarioResult result = runner.run(*script, limit);
+    std::fflush(stdout);
+    if (result.passed) {
+        return kExitOk;
+    }
+    std::fprintf(stderr, "nwsim: %s:%u: %s\nnwsim: %s\n", options.script->c_str(),
+                 result.failed->line, result.failed->source.c_str(), result.reason.c_str());
+    return kExitScriptFailed;
+}
+
+int run_with_debugger(Machine &machine, const Options &options, Cycles limit, bool terminal) {
+    gdb::ServerOptions server;
+    server.port = *options.gdb_port;
+    server.wait_for_debugger = options.gdb_wait;
+    server.limit = limit;
+    server.slice = std::max<Cycles>(1, options.hfclk / 100);
+    server.input_fd = terminal ? STDIN_FILENO : -1;
+    const gdb::ServerResult result = gdb::serve(machine, server);
+    std::fflush(stdout);
+    switch (result.end) {
+        case gdb::ServerResult::End::Program:
+            return exit_status(machine, options, result.outcome);
+        case gdb::ServerResult::End::Killed:
+            std::fprintf(stderr, "nwsim: the debugger ended the run\n");
+            return kExitDebuggerEnded;
+        case gdb::ServerResult::End::Lost:
+            std::fprintf(stderr, "nwsim: the debugger's connection was lost\n");
+            return kExitDebuggerEnded;
+        case gdb::ServerResult::End::Error:
+            break;
+    }
+    std::fprintf(stderr, "nwsim: %s\n", result.error.c_str());
+    return kExitBadInput;
 }
 
 }  // namespace
@@ -86,7 +170,7 @@ int run(const Options &options) {
     // Input from a file or a pipe is read whole and put on the line at once, so that runs are
     // deterministic; a terminal's input is passed on while the program runs.
     const bool terminal = isatty(STDIN_FILENO);
-    if (!terminal) {
+    if (!terminal && !options.script) {
         std::string input((std::istreambuf_iterator<char>(std::cin)),
                           std::istreambuf_iterator<char>());
         machine->type_into_console(input);
@@ -104,8 +188,18 @@ int run(const Options &options) {
 
     const Cycles limit = options.max_ms ? cycles_in(*options.max_ms, options.hfclk) : kNever;
     const auto start = std::chrono::steady_clock::now();
-    const RunOutcome outcome =
-        terminal ? run_with_terminal_input(*machine, limit, options.hfclk) : machine->run(limit);
+    int status = 0;
+    if (options.script) {
+        status = run_script(*machine, options, limit);
+    } else if (options.gdb_port) {
+        status = run_with_debugger(*machine, options, limit, terminal);
+    } else {
+        const RunOutcome outcome = terminal
+                                       ? run_with_terminal_input(*machine, limit, options.hfclk)
+                                       : machine->run(limit);
+        std::fflush(stdout);
+        status = exit_status(*machine, options, outcome);
+    }
     const double host_seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::fflush(stdout);
@@ -119,25 +213,7 @@ int run(const Options &options) {
                      options.trace->c_str());
         return kExitBadInput;
     }
-    switch (outcome) {
-        case RunOutcome::TextSeen:
-            return kExitOk;
-        case RunOutcome::Exited:
-            return machine->exit_status() & 0xFF;
-        case RunOutcome::TimeLimit:
-            std::fprintf(stderr, "nwsim: time limit of %llu ms reached\n",
-                         static_cast<unsigned long long>(*options.max_ms));
-            return kExitTimeLimit;
-        case RunOutcome::Lockup:
-            std::fprintf(stderr, "nwsim: lockup: %s\n%s", machine->cpu().lockup_reason().c_str(),
-                         machine->cpu().dump().c_str());
-            return kExitLockup;
-        case RunOutcome::SleepForever:
-            std::fprintf(stderr, "nwsim: the core sleeps and nothing can wake it (pc 0x%08x)\n",
-                         machine->cpu().pc());
-            return kExitSleepForever;
-    }
-    return kExitLockup;
+    return status;
 }
 
 }  // namespace nwsim::cli

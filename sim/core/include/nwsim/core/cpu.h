@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,16 @@ enum class StopReason : std::uint8_t {
     Exited,        // the program exited through semihosting; see exit_status()
     Lockup,        // a fault the core could not take (fault in HardFault or NMI)
     SleepForever,  // asleep with no pending event that could ever wake the core
+    Halted,        // a breakpoint or watchpoint was reached, or halt() was called
+};
+
+// Kinds of access a watchpoint stops on (bits).
+enum WatchKind : std::uint8_t { kWatchWrite = 1, kWatchRead = 2, kWatchAccess = 3 };
+
+struct WatchHit {
+    std::uint32_t address;  // start of the watchpoint
+    WatchKind kind;         // the watchpoint's kind
+    bool write;             // the access that hit it
 };
 
 // Answers BKPT 0xAB (ARM semihosting). Without one, BKPT is a HardFault, as with no debugger.
@@ -64,7 +75,10 @@ class Cpu final : private ExceptionListener {
     void set_vector_table(std::function<std::uint32_t()> base) { vector_table_ = std::move(base); }
     void set_semihosting(SemihostingHandler *handler) { semihosting_ = handler; }
     // Trace of executed instructions and their memory accesses; nullptr turns it off.
-    void set_trace(std::ostream *out) { trace_ = out; }
+    void set_trace(std::ostream *out) {
+        trace_ = out;
+        update_observing();
+    }
 
     // Power-on reset of the processor: SP and PC from the words at `boot_table`.
     void reset(std::uint32_t boot_table);
@@ -84,6 +98,30 @@ class Cpu final : private ExceptionListener {
     }
     int exit_status() const { return exit_status_; }
 
+    // --- Debugging (free while no breakpoint or watchpoint is set)
+    // -------------------------------- Ends run() with StopReason::Halted before the next
+    // instruction (callable from models and clock events).
+    void halt() {
+        halt_requested_ = true;
+        stop_requested_ = true;
+        limit_ = 0;
+    }
+    // run() halts before the instruction at `address` executes. The decoded record of that
+    // address is replaced by a halt, so a breakpoint costs nothing elsewhere.
+    void add_breakpoint(std::uint32_t address);
+    void remove_breakpoint(std::uint32_t address);
+    bool has_breakpoint(std::uint32_t address) const;
+    // run() halts when an instruction's data access of `kind` overlaps [address, address + size).
+    // The instruction does not complete: PC stays on it (a store's value is already in memory;
+    // running it again writes the same). Exception stacking and read_memory/write_memory do not
+    // trigger watchpoints.
+    void add_watchpoint(std::uint32_t address, std::uint32_t size, WatchKind kind);
+    bool remove_watchpoint(std::uint32_t address, std::uint32_t size, WatchKind kind);
+    // While false, watchpoints do not trigger (to run the instruction that hit one).
+    void set_watchpoints_armed(bool armed) { watch_armed_ = armed; }
+    // The watchpoint behind the last Halted stop; cleared when run() starts.
+    const std::optional<WatchHit> &watch_hit() const { return watch_hit_; }
+
     // Drops decoded instructions overlapping [address, address + size).
     void invalidate_code(std::uint32_t address, std::uint32_t size);
 
@@ -101,6 +139,9 @@ class Cpu final : private ExceptionListener {
     void set_psp(std::uint32_t value);
     std::uint32_t control() const { return spsel_ ? 2u : 0u; }
     bool primask() const;
+    void set_primask(bool set);
+    // CONTROL.SPSEL; ignored in handler mode, as MSR does.
+    void set_control(std::uint32_t value);
     bool handler_mode() const { return ipsr_ != 0; }
     bool sleeping() const { return sleeping_; }
     bool locked_up() const { return locked_up_; }
@@ -132,7 +173,13 @@ class Cpu final : private ExceptionListener {
         BusError,
         NoExecute,
         InvalidState,
-        Escalated
+        Escalated,
+        DebugHalt  // a watchpoint: halt instead of taking a fault
+    };
+    struct Watchpoint {
+        std::uint32_t address;
+        std::uint32_t size;
+        WatchKind kind;
     };
 
     void exception_state_changed() override {
@@ -187,6 +234,9 @@ class Cpu final : private ExceptionListener {
     void wait_for_interrupt(bool wfe);
     bool wake_condition() const;
 
+    void update_observing() { observing_ = trace_ != nullptr || !watchpoints_.empty(); }
+    // Trace and watchpoints on a data access; false when a watchpoint halts the instruction.
+    bool observe_access(bool write, std::uint32_t address, unsigned size, std::uint32_t value);
     void trace_instruction(std::uint32_t pc, const Insn &insn);
     void trace_access(bool write, std::uint32_t address, unsigned size, std::uint32_t value);
 
@@ -212,6 +262,7 @@ class Cpu final : private ExceptionListener {
     bool attention_ = true;
     bool sleeping_ = false;
     bool stop_requested_ = false;
+    bool halt_requested_ = false;
     bool exited_ = false;
     bool locked_up_ = false;
     const bool &flash_window_readable_;  // the chip's: false while the flash cannot be read
@@ -228,6 +279,11 @@ class Cpu final : private ExceptionListener {
     SemihostingHandler *semihosting_ = nullptr;
     std::ostream *trace_ = nullptr;
     std::shared_ptr<void> memory_subscription_;
+    bool observing_ = false;  // trace or watchpoints: data accesses take observe_access()
+    bool watch_armed_ = true;
+    std::vector<std::uint32_t> breakpoints_;
+    std::vector<Watchpoint> watchpoints_;
+    std::optional<WatchHit> watch_hit_;
 };
 
 }  // namespace core

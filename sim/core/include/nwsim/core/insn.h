@@ -112,6 +112,7 @@ enum class Op : std::uint8_t {
     Barrier,
     Udf,        // permanently undefined (UDF, UDF.W)
     Undefined,  // no ARMv6-M instruction
+    DebugHalt,  // a debugger's breakpoint in place of the instruction: halts before it
 };
 
 struct Insn {

@@ -35,6 +35,7 @@ enum class RunOutcome : std::uint8_t {
     TimeLimit,     // virtual-time limit reached
     Lockup,        // unrecoverable fault; see cpu().dump() and cpu().lockup_reason()
     SleepForever,  // asleep with nothing that could wake the core
+    Halted,        // a breakpoint, a watchpoint or cpu().halt() (debugger, scenario script)
 };
 
 class Machine {

@@ -1,0 +1,232 @@
+#include "machine_target.h"
+
+#include <algorithm>
+
+namespace nwsim::gdb {
+namespace {
+
+bool in_ram_or_window(std::uint32_t address, std::uint32_t size) {
+    const std::uint64_t end = std::uint64_t{address} + (size == 0 ? 1 : size);
+    return (address >= kRamBase && end <= std::uint64_t{kRamBase} + kRamSize) ||
+           (address >= kXipBase && end <= std::uint64_t{kXipBase} + kXipSize);
+}
+
+}  // namespace
+
+std::uint32_t MachineTarget::read_register(unsigned n) {
+    core::Cpu &cpu = machine_.cpu();
+    switch (n) {
+        case kXpsr:
+            return cpu.xpsr();
+        case kMsp:
+            return cpu.msp();
+        case kPsp:
+            return cpu.psp();
+        case kPrimask:
+            return cpu.primask() ? 1 : 0;
+        case kControl:
+            return cpu.control();
+        default:
+            return n < 16 ? cpu.reg(n) : 0;
+    }
+}
+
+void MachineTarget::write_register(unsigned n, std::uint32_t value) {
+    core::Cpu &cpu = machine_.cpu();
+    switch (n) {
+        case kXpsr:
+            cpu.set_apsr(value);  // the flags; the exception number and T bit are the core's
+            break;
+        case kMsp:
+            cpu.set_msp(value);
+            break;
+        case kPsp:
+            cpu.set_psp(value);
+            break;
+        case kPrimask:
+            cpu.set_primask(value & 1);
+            break;
+        case kControl:
+            cpu.set_control(value);
+            break;
+        default:
+            if (n < 16) {
+                cpu.set_reg(n, value);
+            }
+            break;
+    }
+}
+
+bool MachineTarget::read_memory(std::uint32_t address, std::span<std::uint8_t> bytes) {
+    // Whole aligned words, as peripheral registers only answer word reads.
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const std::uint32_t at = address + static_cast<std::uint32_t>(i);
+        const std::uint32_t word_address = at & ~3u;
+        std::uint32_t word = 0;
+        if (!machine_.cpu().read_memory(word_address, 4, word)) {
+            return false;
+        }
+        for (std::uint32_t b = at & 3; b < 4 && i < bytes.size(); ++b, ++i) {
+            bytes[i] = static_cast<std::uint8_t>(word >> (8 * b));
+        }
+        if (word_address == 0xFFFFFFFC && i < bytes.size()) {
+            return false;  // past the end of the address space
+        }
+    }
+    return true;
+}
+
+bool MachineTarget::write_memory(std::uint32_t address, std::span<const std::uint8_t> bytes) {
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const std::uint32_t at = address + static_cast<std::uint32_t>(i);
+        if (at - kXipBase < kXipSize) {
+            // The window shows flash byte a ^ 3 at offset a.
+            const std::uint8_t byte = bytes[i];
+            if (!machine_.flash().write((at - kXipBase) ^ 3, std::span(&byte, 1))) {
+                return false;
+            }
+            ++i;
+            continue;
+        }
+        if ((at & 3) == 0 && bytes.size() - i >= 4) {
+            const std::uint32_t word = bytes[i] | bytes[i + 1] << 8 | bytes[i + 2] << 16 |
+                                       static_cast<std::uint32_t>(bytes[i + 3]) << 24;
+            if (!machine_.cpu().write_memory(at, 4, word)) {
+                return false;
+            }
+            i += 4;
+        } else {
+            if (!machine_.cpu().write_memory(at, 1, bytes[i])) {
+                return false;
+            }
+            ++i;
+        }
+    }
+    return true;
+}
+
+bool MachineTarget::insert_breakpoint(std::uint32_t address) {
+    machine_.cpu().add_breakpoint(address);
+    if (std::find(breakpoints_.begin(), breakpoints_.end(), address) == breakpoints_.end()) {
+        breakpoints_.push_back(address);
+    }
+    return true;
+}
+
+bool MachineTarget::remove_breakpoint(std::uint32_t address) {
+    machine_.cpu().remove_breakpoint(address);
+    std::erase(breakpoints_, address);
+    return true;
+}
+
+bool MachineTarget::insert_watchpoint(std::uint32_t address, std::uint32_t size,
+                                      core::WatchKind kind) {
+    if (!in_ram_or_window(address, size)) {
+        return false;
+    }
+    machine_.cpu().add_watchpoint(address, size, kind);
+    watches_.push_back({address, size, kind});
+    return true;
+}
+
+bool MachineTarget::remove_watchpoint(std::uint32_t address, std::uint32_t size,
+                                      core::WatchKind kind) {
+    const auto it = std::find_if(watches_.begin(), watches_.end(), [&](const Watch &w) {
+        return w.address == address && w.size == size && w.kind == kind;
+    });
+    if (it == watches_.end()) {
+        return false;
+    }
+    watches_.erase(it);
+    return machine_.cpu().remove_watchpoint(address, size, kind);
+}
+
+void MachineTarget::clear() {
+    for (const std::uint32_t address : breakpoints_) {
+        machine_.cpu().remove_breakpoint(address);
+    }
+    for (const Watch &w : watches_) {
+        machine_.cpu().remove_watchpoint(w.address, w.size, w.kind);
+    }
+    breakpoints_.clear();
+    watches_.clear();
+}
+
+Cycles MachineTarget::now() const {
+    return std::max(machine_.cpu().cycles(), machine_.chip().clock().now());
+}
+
+RunOutcome MachineTarget::step_past_stop() {
+    // One instruction with the breakpoint at PC lifted and watchpoints disarmed.
+    core::Cpu &cpu = machine_.cpu();
+    const std::uint32_t pc = cpu.pc();
+    const bool breakpoint = cpu.has_breakpoint(pc);
+    if (breakpoint) {
+        cpu.remove_breakpoint(pc);
+    }
+    cpu.set_watchpoints_armed(false);
+    const RunOutcome outcome = machine_.run(now() + 1);
+    cpu.set_watchpoints_armed(true);
+    if (breakpoint) {
+        cpu.add_breakpoint(pc);
+    }
+    return outcome;
+}
+
+RunOutcome MachineTarget::resume(Cycles deadline, bool leaving_stop) {
+    if (leaving_stop) {
+        const RunOutcome outcome = step_past_stop();
+        if (outcome != RunOutcome::TimeLimit || now() >= deadline) {
+            return outcome;
+        }
+    }
+    return machine_.run(deadline);
+}
+
+RunOutcome MachineTarget::step() {
+    core::Cpu &cpu = machine_.cpu();
+    const std::uint32_t pc = cpu.pc();
+    const std::uint64_t instructions = cpu.instructions();
+    RunOutcome outcome = step_past_stop();
+    // Asleep: nothing executed. Time passes to each next event until one wakes the core.
+    while (outcome == RunOutcome::TimeLimit && cpu.sleeping() && cpu.pc() == pc &&
+           cpu.instructions() == instructions) {
+        const Cycles next = machine_.chip().clock().next_event_time();
+        if (next == kNever) {
+            return RunOutcome::SleepForever;
+        }
+        outcome = machine_.run(std::max(next, now() + 1));
+    }
+    return outcome == RunOutcome::TimeLimit ? RunOutcome::Halted : outcome;
+}
+
+StopEvent MachineTarget::stop_event(RunOutcome outcome) const {
+    StopEvent event;
+    switch (outcome) {
+        case RunOutcome::Halted:
+        case RunOutcome::SleepForever:
+            event.value = kSigTrap;
+            event.watch = machine_.cpu().watch_hit();
+            break;
+        case RunOutcome::TimeLimit:  // the run's time limit: nwsim ends with status 124
+            event.kind = StopEvent::Kind::Exited;
+            event.value = 124;
+            break;
+        case RunOutcome::Lockup:
+            event.value = kSigSegv;
+            break;
+        case RunOutcome::Exited:
+            event.kind = StopEvent::Kind::Exited;
+            event.value = machine_.exit_status();
+            break;
+        case RunOutcome::TextSeen:
+            event.kind = StopEvent::Kind::Exited;
+            event.value = 0;
+            break;
+    }
+    return event;
+}
+
+}  // namespace nwsim::gdb

@@ -1,0 +1,313 @@
+#include "server.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "machine_target.h"
+#include "packet.h"
+#include "session.h"
+
+namespace nwsim::gdb {
+namespace {
+
+class Fd {
+  public:
+    explicit Fd(int fd = -1) : fd_(fd) {}
+    ~Fd() { reset(); }
+    Fd(const Fd &) = delete;
+    Fd &operator=(const Fd &) = delete;
+    int get() const { return fd_; }
+    void reset(int fd = -1) {
+        if (fd_ >= 0) {
+            close(fd_);
+        }
+        fd_ = fd;
+    }
+
+  private:
+    int fd_;
+};
+
+int listen_on(std::uint16_t port, std::string &error) {
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        error = std::string("socket: ") + std::strerror(errno);
+        return -1;
+    }
+    const int one = 1;
+    setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 ||
+        listen(fd, 1) != 0) {
+        error = "cannot listen on 127.0.0.1:" + std::to_string(port) + ": " + std::strerror(errno);
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Waits up to `timeout_ms` (-1: for ever) until `fd` is readable; also passes terminal input on.
+bool wait_readable(int fd, int timeout_ms, Machine &machine, int input_fd) {
+    pollfd fds[2] = {{fd, POLLIN, 0}, {input_fd, POLLIN, 0}};
+    const nfds_t count = input_fd >= 0 ? 2 : 1;
+    for (;;) {
+        const int n = poll(fds, count, timeout_ms);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return false;
+        }
+        if (count == 2 && (fds[1].revents & POLLIN)) {
+            char buffer[256];
+            const ssize_t got = read(input_fd, buffer, sizeof buffer);
+            if (got > 0) {
+                machine.type_into_console(std::string_view(buffer, static_cast<std::size_t>(got)));
+            }
+            if (got <= 0) {
+                fds[1].fd = -1;  // end of input: stop watching it
+            }
+        }
+        if (fds[0].revents != 0) {
+            return true;
+        }
+        if (timeout_ms >= 0) {
+            return false;
+        }
+    }
+}
+
+// One debugger connection: reads packets, answers them, and runs the machine as they ask.
+class Connection {
+  public:
+    Connection(int fd, MachineTarget &target, const ServerOptions &options, Machine &machine)
+        : fd_(fd), target_(target), options_(options), machine_(machine), session_(target) {
+        const int one = 1;
+        setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    }
+
+    // Serves until the program ends, the debugger detaches (nullopt), kills or goes away.
+    std::optional<ServerResult> serve() {
+        for (;;) {
+            if (halted_) {
+                if (!wait_readable(fd_.get(), -1, machine_, options_.input_fd) || !receive()) {
+                    return lost();
+                }
+            } else {
+                const Cycles now = target_.now();
+                const Cycles deadline =
+                    options_.limit - now > options_.slice ? now + options_.slice : options_.limit;
+                const RunOutcome outcome = target_.resume(deadline, leaving_stop_);
+                leaving_stop_ = false;
+                if (outcome == RunOutcome::TimeLimit && deadline < options_.limit) {
+                    if (wait_readable(fd_.get(), 0, machine_, options_.input_fd) && !receive()) {
+                        return lost();
+                    }
+                } else if (outcome == RunOutcome::SleepForever) {
+                    // Nothing can wake the core: wait for the debugger (Ctrl-C) or input.
+                    if (!wait_readable(fd_.get(), -1, machine_, options_.input_fd) || !receive()) {
+                        return lost();
+                    }
+                } else if (auto end = stopped(outcome)) {
+                    return end;
+                }
+            }
+            if (result_) {
+                return result_;
+            }
+            if (detached_) {
+                return std::nullopt;
+            }
+        }
+    }
+
+  private:
+    // Reads what arrived and handles it; false when the connection is gone.
+    bool receive() {
+        char buffer[4096];
+        ssize_t n;
+        do {
+            n = recv(fd_.get(), buffer, sizeof buffer, 0);
+        } while (n < 0 && errno == EINTR);
+        if (n <= 0) {
+            return false;
+        }
+        events_.clear();
+        reader_.feed(std::string_view(buffer, static_cast<std::size_t>(n)), events_);
+        for (const PacketEvent &event : events_) {
+            if (result_ || detached_) {
+                break;
+            }
+            handle(event);
+        }
+        return true;
+    }
+
+    void handle(const PacketEvent &event) {
+        switch (event.kind) {
+            case PacketEvent::Kind::Ack:
+                break;
+            case PacketEvent::Kind::Nack:
+                send_raw(last_sent_);
+                break;
+            case PacketEvent::Kind::Corrupt:
+                if (!session_.no_ack_mode()) {
+                    send_raw("-");
+                }
+                break;
+            case PacketEvent::Kind::Interrupt:
+                if (!halted_) {
+                    halted_ = true;
+                    leaving_stop_ = false;
+                    StopEvent stop;
+                    stop.value = kSigInt;
+                    send(session_.stop_reply(stop));
+                }
+                break;
+            case PacketEvent::Kind::Packet:
+                if (!session_.no_ack_mode()) {
+                    send_raw("+");
+                }
+                if (halted_) {
+                    command(event.payload);
+                }
+                // While running, GDB sends only Ctrl-C; anything else waits for no one.
+                break;
+        }
+    }
+
+    void command(const std::string &packet) {
+        const Response response = session_.handle(packet);
+        if (response.reply) {
+            send(*response.reply);
+        }
+        switch (response.action) {
+            case Action::None:
+                break;
+            case Action::Continue:
+                halted_ = false;
+                leaving_stop_ = true;
+                break;
+            case Action::Step: {
+                const RunOutcome outcome = target_.step();
+                if (auto end = stopped(outcome == RunOutcome::SleepForever ? RunOutcome::Halted
+                                                                           : outcome)) {
+                    result_ = end;
+                }
+                break;
+            }
+            case Action::Detach:
+                target_.clear();
+                detached_ = true;
+                break;
+            case Action::Kill:
+                result_ = ServerResult{ServerResult::End::Killed, RunOutcome::Exited, {}};
+                break;
+        }
+    }
+
+    // Tells GDB why the core stopped; a result when the program ended.
+    std::optional<ServerResult> stopped(RunOutcome outcome) {
+        const StopEvent event = target_.stop_event(outcome);
+        send(session_.stop_reply(event));
+        if (event.kind == StopEvent::Kind::Exited) {
+            return ServerResult{ServerResult::End::Program, outcome, {}};
+        }
+        halted_ = true;
+        return std::nullopt;
+    }
+
+    std::optional<ServerResult> lost() {
+        return ServerResult{ServerResult::End::Lost, RunOutcome::Exited, {}};
+    }
+
+    void send(const std::string &payload) {
+        last_sent_ = frame(payload);
+        send_raw(last_sent_);
+    }
+
+    void send_raw(const std::string &bytes) {
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n =
+                ::send(fd_.get(), bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n <= 0) {
+                return;  // the connection is gone; the next read reports it
+            }
+            done += static_cast<std::size_t>(n);
+        }
+    }
+
+    Fd fd_;
+    MachineTarget &target_;
+    const ServerOptions &options_;
+    Machine &machine_;
+    Session session_;
+    PacketReader reader_;
+    std::vector<PacketEvent> events_;
+    std::string last_sent_;
+    bool halted_ = true;  // a debugger that connects finds the core halted
+    bool leaving_stop_ = false;
+    bool detached_ = false;
+    std::optional<ServerResult> result_;
+};
+
+}  // namespace
+
+ServerResult serve(Machine &machine, const ServerOptions &options) {
+    ServerResult result;
+    Fd listener(listen_on(options.port, result.error));
+    if (listener.get() < 0) {
+        result.end = ServerResult::End::Error;
+        return result;
+    }
+    std::fprintf(stderr, "nwsim: GDB server on 127.0.0.1:%u%s\n", options.port,
+                 options.wait_for_debugger ? ", waiting for the debugger" : "");
+    MachineTarget target(machine);
+    bool wait = options.wait_for_debugger;
+    for (;;) {
+        if (wait || wait_readable(listener.get(), 0, machine, -1)) {
+            const int fd = accept4(listener.get(), nullptr, nullptr, SOCK_CLOEXEC);
+            if (fd >= 0) {
+                Connection connection(fd, target, options, machine);
+                if (auto end = connection.serve()) {
+                    return *end;
+                }
+                std::fprintf(stderr, "nwsim: the debugger detached\n");
+            }
+            wait = false;
+            continue;
+        }
+        // No debugger: run a slice, then look for one.
+        const Cycles now = target.now();
+        const Cycles deadline =
+            options.limit - now > options.slice ? now + options.slice : options.limit;
+        const RunOutcome outcome = machine.run(deadline);
+        if (outcome == RunOutcome::TimeLimit && deadline < options.limit) {
+            continue;
+        }
+        if (outcome == RunOutcome::Halted) {
+            continue;  // halted from outside with no debugger: nothing to report to
+        }
+        result.outcome = outcome;
+        return result;
+    }
+}
+
+}  // namespace nwsim::gdb

@@ -15,6 +15,7 @@ NW_PACKAGES=(
     libunicorn-dev
     # awk of the end-to-end and firmware checks
     mawk
+    gdb-multiarch
 )
 # bench/nwsim_speed.sh installs qemu-system-arm itself when it is run.
 

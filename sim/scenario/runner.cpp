@@ -77,15 +77,13 @@ std::optional<std::uint32_t> register_value(Machine &machine, const std::string 
     if (name == "control") {
         return cpu.control();
     }
-    for (const RegisterInfo &info : registers()) {
-        if (name == info.name) {
-            std::uint32_t value = 0;
-            if (!cpu.read_memory(info.address, 4, value)) {
-                reason = "reading " + name + " at " + hex(info.address) + " is a bus error";
-                return std::nullopt;
-            }
-            return value;
+    if (const auto address = register_address(name)) {
+        std::uint32_t value = 0;
+        if (!cpu.read_memory(*address, 4, value)) {
+            reason = "reading " + name + " at " + hex(*address) + " is a bus error";
+            return std::nullopt;
         }
+        return value;
     }
     reason = "no register named '" + name + "'";
     return std::nullopt;

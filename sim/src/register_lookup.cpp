@@ -52,6 +52,20 @@ const BlockInfo *find_block(std::uint32_t address) {
     return nullptr;
 }
 
+std::optional<std::uint32_t> register_address(std::string_view name) {
+    for (const RegisterInfo &reg : registers()) {
+        if (name == reg.name) {
+            return reg.address;
+        }
+    }
+    for (const CoreRegister &core : kCoreRegisters) {
+        if (name == core.name) {
+            return core.address;
+        }
+    }
+    return std::nullopt;
+}
+
 std::string register_name(std::uint32_t address, bool write) {
     if (const RegisterInfo *reg = find_register(address, write)) {
         return reg->name;

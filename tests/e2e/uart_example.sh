@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The UART example's download image booted on nwsim.
-#   uart_example.sh banner|echo|systick NWSIM IMAGE
+#   uart_example.sh banner|until|systick NWSIM IMAGE
 #     banner   the console shows exactly "__START__\n", then the demo's line, and nothing more
-#     echo     two 5-byte frames typed into UART0 come back; the 2 bytes of an incomplete third do not
+#     until    --until ends the run on an echo whose last byte leaves the UART while the core sleeps
+# (The echo of frames itself is the scenario script scripts/uart_echo.script.)
 # With no more input the example waits for an interrupt: nwsim ends the run because nothing can wake
 # the core (status 4), or at the time limit (124).
 #     systick  after clock_init SysTick reloads 319999 at the lowest priority with TICKINT clear
@@ -48,11 +49,7 @@ banner)
     expect_idle
     expect_console "__START__"$'\n'"$demo"
     ;;
-echo)
-    run "ABCDEFGHIJKL" --max-ms 200
-    expect_idle
-    expect_console "__START__"$'\n'"${demo}ABCDEFGHIJ"
-    # The echo's last byte leaves the UART while the core sleeps: --until still ends the run there.
+until)
     run "hello" --max-ms 200 --until "hello"
     [ "$status" -eq 0 ] || fail "nwsim ended with status $status after the echo it waited for"
     expect_console "__START__"$'\n'"${demo}hello"
@@ -82,7 +79,7 @@ pins)
     cmp -s "$tmp/out" "$tmp/decoded" || fail "pin 18 in the dump decodes to: $(od -c "$tmp/decoded" | head -5)"
     ;;
 *)
-    echo "usage: $0 banner|echo|systick|pins NWSIM IMAGE" >&2
+    echo "usage: $0 banner|until|systick|pins NWSIM IMAGE" >&2
     exit 2
     ;;
 esac

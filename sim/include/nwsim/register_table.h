@@ -5,8 +5,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace nwsim {
 
@@ -48,5 +50,8 @@ const RegisterInfo *find_register(std::uint32_t address, bool write);
 // A readable name for trace lines: the register name, else "<BLOCK>+0xOFF", else "".
 std::string register_name(std::uint32_t address, bool write);
 const BlockInfo *find_block(std::uint32_t address);
+// The address of a register named as register_name() names it (chip registers such as
+// "CPR_REMAP_CTRL" or "GPIO_EXT_PORT(0)", system control space registers such as "SYST_RVR").
+std::optional<std::uint32_t> register_address(std::string_view name);
 
 }  // namespace nwsim

@@ -12,4 +12,6 @@ include(${CMAKE_CURRENT_LIST_DIR}/warnings.cmake)
 # Build switches every kit object is compiled with.
 set(NW_KIT_DEFINITIONS NW40XX=1 USE_XIP=1 DEBUG_ENABLE=1)
 
-set(NW_DRIVERS_DIR ${CMAKE_SOURCE_DIR}/component/nw4xx_drivers/Drivers)
+# The kit's own directory, also when an application outside it includes these files.
+get_filename_component(NW40XX_KIT_DIR ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
+set(NW_DRIVERS_DIR ${NW40XX_KIT_DIR}/component/nw4xx_drivers/Drivers)

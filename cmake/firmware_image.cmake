@@ -19,6 +19,9 @@ endif()
 # The linker script defaults to the kit's execute-in-place layout.
 function(nw_firmware_image name)
     cmake_parse_arguments(ARG "" "LINKER_SCRIPT" "SOURCES;LIBRARIES" ${ARGN})
+    if(COMMAND nw_application_kit)
+        nw_application_kit()  # an application outside the kit's tree: the kit comes in now
+    endif()
     if(NOT ARG_LINKER_SCRIPT)
         get_property(ARG_LINKER_SCRIPT GLOBAL PROPERTY NW_IMAGE_LINKER_SCRIPT)
     endif()

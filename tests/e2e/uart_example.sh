@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The UART example's download image booted on nwsim.
-#   uart_example.sh banner|until|systick NWSIM IMAGE
+#   uart_example.sh banner|until|systick|pins NWSIM IMAGE
 #     banner   the console shows exactly "__START__\n", then the demo's line, and nothing more
 #     until    --until ends the run on an echo whose last byte leaves the UART while the core sleeps
 # (The echo of frames itself is the scenario script scripts/uart_echo.script.)

@@ -158,31 +158,43 @@ Cycles MachineTarget::now() const {
     return std::max(machine_.cpu().cycles(), machine_.chip().clock().now());
 }
 
+RunOutcome MachineTarget::run_to(Cycles deadline) {
+    const RunOutcome outcome = machine_.run(deadline);
+    const core::Cpu &cpu = machine_.cpu();
+    stopped_on_ = StoppedOn::Other;
+    if (outcome == RunOutcome::Halted && cpu.watch_hit()) {
+        stopped_on_ = StoppedOn::Watchpoint;
+    } else if (outcome == RunOutcome::Halted && cpu.has_breakpoint(cpu.pc())) {
+        stopped_on_ = StoppedOn::Breakpoint;
+    }
+    return outcome;
+}
+
 RunOutcome MachineTarget::step_past_stop() {
-    // One instruction with the breakpoint at PC lifted and watchpoints disarmed.
     core::Cpu &cpu = machine_.cpu();
     const std::uint32_t pc = cpu.pc();
-    const bool breakpoint = cpu.has_breakpoint(pc);
-    if (breakpoint) {
+    const bool lift = stopped_on_ == StoppedOn::Breakpoint && cpu.has_breakpoint(pc);
+    const bool disarm = stopped_on_ == StoppedOn::Watchpoint;
+    if (lift) {
         cpu.remove_breakpoint(pc);
     }
-    cpu.set_watchpoints_armed(false);
-    const RunOutcome outcome = machine_.run(now() + 1);
+    cpu.set_watchpoints_armed(!disarm);
+    const RunOutcome outcome = run_to(now() + 1);
     cpu.set_watchpoints_armed(true);
-    if (breakpoint) {
+    if (lift) {
         cpu.add_breakpoint(pc);
     }
     return outcome;
 }
 
-RunOutcome MachineTarget::resume(Cycles deadline, bool leaving_stop) {
-    if (leaving_stop) {
+RunOutcome MachineTarget::resume(Cycles deadline) {
+    if (stopped_on_ != StoppedOn::Other) {
         const RunOutcome outcome = step_past_stop();
         if (outcome != RunOutcome::TimeLimit || now() >= deadline) {
             return outcome;
         }
     }
-    return machine_.run(deadline);
+    return run_to(deadline);
 }
 
 RunOutcome MachineTarget::step() {
@@ -197,7 +209,7 @@ RunOutcome MachineTarget::step() {
         if (next == kNever) {
             return RunOutcome::SleepForever;
         }
-        outcome = machine_.run(std::max(next, now() + 1));
+        outcome = run_to(std::max(next, now() + 1));
     }
     return outcome == RunOutcome::TimeLimit ? RunOutcome::Halted : outcome;
 }

@@ -29,9 +29,9 @@ class MachineTarget final : public Target {
     bool remove_watchpoint(std::uint32_t address, std::uint32_t size,
                            core::WatchKind kind) override;
 
-    // Runs until `deadline` (absolute cycles) or another outcome. With `leaving_stop`, first
-    // executes the instruction at PC past its breakpoint or the watchpoint it hit.
-    RunOutcome resume(Cycles deadline, bool leaving_stop);
+    // Runs until `deadline` (absolute cycles) or another outcome. After a stop on a breakpoint or
+    // a watchpoint, first executes the instruction at PC past it.
+    RunOutcome resume(Cycles deadline);
     // Executes one instruction (or enters a pending exception); a sleeping core is let sleep
     // until an event wakes it.
     RunOutcome step();
@@ -43,6 +43,10 @@ class MachineTarget final : public Target {
     Cycles now() const;
 
   private:
+    enum class StoppedOn : std::uint8_t { Other, Breakpoint, Watchpoint };
+    // machine.run(), noting whether it stopped on a breakpoint or a watchpoint.
+    RunOutcome run_to(Cycles deadline);
+    // One instruction; the breakpoint or watchpoint the core stopped on does not stop it again.
     RunOutcome step_past_stop();
 
     struct Watch {
@@ -53,6 +57,7 @@ class MachineTarget final : public Target {
     Machine &machine_;
     std::vector<std::uint32_t> breakpoints_;
     std::vector<Watch> watches_;
+    StoppedOn stopped_on_ = StoppedOn::Other;
 };
 
 }  // namespace nwsim::gdb

@@ -110,8 +110,7 @@ class Connection {
                 const Cycles now = target_.now();
                 const Cycles deadline =
                     options_.limit - now > options_.slice ? now + options_.slice : options_.limit;
-                const RunOutcome outcome = target_.resume(deadline, leaving_stop_);
-                leaving_stop_ = false;
+                const RunOutcome outcome = target_.resume(deadline);
                 if (outcome == RunOutcome::TimeLimit && deadline < options_.limit) {
                     if (wait_readable(fd_.get(), 0, machine_, options_.input_fd) && !receive()) {
                         return lost();
@@ -171,7 +170,6 @@ class Connection {
             case PacketEvent::Kind::Interrupt:
                 if (!halted_) {
                     halted_ = true;
-                    leaving_stop_ = false;
                     StopEvent stop;
                     stop.value = kSigInt;
                     send(session_.stop_reply(stop));
@@ -199,7 +197,6 @@ class Connection {
                 break;
             case Action::Continue:
                 halted_ = false;
-                leaving_stop_ = true;
                 break;
             case Action::Step: {
                 const RunOutcome outcome = target_.step();
@@ -263,7 +260,6 @@ class Connection {
     std::vector<PacketEvent> events_;
     std::string last_sent_;
     bool halted_ = true;  // a debugger that connects finds the core halted
-    bool leaving_stop_ = false;
     bool detached_ = false;
     std::optional<ServerResult> result_;
 };

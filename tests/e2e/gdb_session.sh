@@ -2,7 +2,8 @@
 # nwsim's GDB server driven by gdb-multiarch in batch mode.
 #   gdb_session.sh session|interrupt|robust NWSIM ELF
 #     session    debug_target.elf: break main, continue, info registers, x/4wx, step into a
-#                function, finish, a watchpoint hit with old and new value, exit status 7
+#                function, finish, watchpoint hits with old and new value (within a `next`, then
+#                on continue), exit status 7
 #     interrupt  uart_example_main.elf (waits for input): Ctrl-C halts it; kill ends nwsim
 #     robust     malformed packets and a dropped connection: nwsim answers, then ends (status 6)
 set -uo pipefail
@@ -68,7 +69,7 @@ session)
     start_nwsim
     run_gdb -ex "break main" -ex "continue" -ex "info registers" -ex "x/4wx &debug_counter" \
         -ex "break debug_add_two" -ex "continue" -ex "step" -ex "finish" \
-        -ex "delete" -ex "watch debug_counter" -ex "continue" -ex "continue" \
+        -ex "delete" -ex "watch debug_counter" -ex "next" -ex "next" -ex "continue" \
         -ex "delete" -ex "continue"
     expect_gdb "^Breakpoint 1, main \(\) at .*debug_target.c"
     for reg in r0 r12 sp lr pc xpsr msp psp primask control; do

@@ -146,9 +146,47 @@ std::optional<Options> parse_options(const std::vector<std::string> &args, std::
             options.hfclk = hz;
         } else if (arg == "--trace") {
             options.trace = args[++i];
-                                 arg == "--hfclk" || arg == "--trace" || arg == "--device" ||
-                                 arg == "--pin" || arg == "--vcd" || arg == "--lfclk" ||
-                                 arg == "--rc-offset" || arg == "--gdb" || arg == "--script";
+        } else if (arg == "--device") {
+            if (!parse_device_request(args[++i], error)) {
+                return std::nullopt;
+            }
+            options.devices.push_back(args[i]);
+        } else if (arg == "--pin") {
+            if (!parse_pin_stimulus(args[++i], error)) {
+                return std::nullopt;
+            }
+            options.pins.push_back(args[i]);
+        } else if (arg == "--vcd") {
+            options.vcd = args[++i];
+        } else if (arg == "--lfclk") {
+            const std::string &source = args[++i];
+            if (source != "rc" && source != "xtal") {
+                error = "--lfclk takes rc or xtal, not '" + source + "'";
+                return std::nullopt;
+            }
+            options.crystal_lfclk = source == "xtal";
+        } else if (arg == "--rc-offset") {
+            double hz = 0;
+            const std::string &text = args[++i];
+            const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), hz);
+            if (ec != std::errc() || ptr != text.data() + text.size() || text.empty() ||
+                !(hz > -8000 && hz < 8000)) {
+                error = "--rc-offset takes a frequency in Hz between -8000 and 8000, not '" + text +
+                        "'";
+                return std::nullopt;
+            }
+            options.rc_offset_hz = hz;
+        } else if (arg == "--gdb") {
+            std::uint64_t port = 0;
+            if (!parse_number(args[++i], port) || port == 0 || port > 65535) {
+                error = "--gdb takes a TCP port (1 to 65535), not '" + args[i] + "'";
+                return std::nullopt;
+            }
+            options.gdb_port = static_cast<std::uint16_t>(port);
+        } else if (arg == "--script") {
+            options.script = args[++i];
+        } else if (arg == "--gdb-wait" && options.command == Options::Command::Run) {
+            options.gdb_wait = true;
         } else if (arg == "--stats" && options.command == Options::Command::Run) {
             options.stats = true;
         } else if (arg.size() > 1 && arg[0] == '-') {

@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "models/adc_model.h"
 #include "models/gpio_model.h"
+#include "models/pwm_model.h"
 #include "models/uart_model.h"
 #include "nwsim/chip.h"
 #include "nwsim/register_bank.h"
@@ -33,6 +35,14 @@ const BoardEntry kBoard[] = {
     {"UART0", make<UartModel, 0u>},
     {"UART1", make<UartModel, 1u>},
     {"UART2", make<UartModel, 2u>},
+    // Channel 0 first: the others follow its common enable and brake control.
+    {"PWM0", make<PwmChannelModel, 0u>},
+    {"PWM1", make<PwmChannelModel, 1u>},
+    {"PWM2", make<PwmChannelModel, 2u>},
+    {"PWM3", make<PwmChannelModel, 3u>},
+    {"PWM4", make<PwmChannelModel, 4u>},
+    {"PWM5", make<PwmChannelModel, 5u>},
+    {"ADC", make<AdcModel>},
 };
 
 }  // namespace

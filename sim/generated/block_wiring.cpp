@@ -62,32 +62,32 @@ constexpr std::uint8_t kQdecIrqs[] = {16};
 constexpr FieldRef kQdecReset[] = {{0, 0}};
 constexpr FieldRef kQdecClock[] = {{0, 0}};
 constexpr std::uint8_t kPwm0Irqs[] = {0};
-constexpr FieldRef kPwm0Reset[] = {{0, 0}};
-constexpr FieldRef kPwm0Clock[] = {{0, 0}};
+constexpr FieldRef kPwm0Reset[] = {{0x40000100U, 0x00000800U}};
+constexpr FieldRef kPwm0Clock[] = {{0x40000070U, 0x00001000U}};
 constexpr std::uint8_t kPwm1Irqs[] = {0};
-constexpr FieldRef kPwm1Reset[] = {{0, 0}};
-constexpr FieldRef kPwm1Clock[] = {{0, 0}};
+constexpr FieldRef kPwm1Reset[] = {{0x40000100U, 0x00000800U}};
+constexpr FieldRef kPwm1Clock[] = {{0x40000070U, 0x00001000U}};
 constexpr std::uint8_t kPwm2Irqs[] = {0};
-constexpr FieldRef kPwm2Reset[] = {{0, 0}};
-constexpr FieldRef kPwm2Clock[] = {{0, 0}};
+constexpr FieldRef kPwm2Reset[] = {{0x40000100U, 0x00000800U}};
+constexpr FieldRef kPwm2Clock[] = {{0x40000070U, 0x00001000U}};
 constexpr std::uint8_t kPwm3Irqs[] = {0};
-constexpr FieldRef kPwm3Reset[] = {{0, 0}};
-constexpr FieldRef kPwm3Clock[] = {{0, 0}};
+constexpr FieldRef kPwm3Reset[] = {{0x40000100U, 0x00000800U}};
+constexpr FieldRef kPwm3Clock[] = {{0x40000070U, 0x00001000U}};
 constexpr std::uint8_t kPwm4Irqs[] = {0};
-constexpr FieldRef kPwm4Reset[] = {{0, 0}};
-constexpr FieldRef kPwm4Clock[] = {{0, 0}};
+constexpr FieldRef kPwm4Reset[] = {{0x40000100U, 0x00000800U}};
+constexpr FieldRef kPwm4Clock[] = {{0x40000070U, 0x00001000U}};
 constexpr std::uint8_t kPwm5Irqs[] = {0};
-constexpr FieldRef kPwm5Reset[] = {{0, 0}};
-constexpr FieldRef kPwm5Clock[] = {{0, 0}};
+constexpr FieldRef kPwm5Reset[] = {{0x40000100U, 0x00000800U}};
+constexpr FieldRef kPwm5Clock[] = {{0x40000070U, 0x00001000U}};
 constexpr std::uint8_t kPwmComnIrqs[] = {18};
-constexpr FieldRef kPwmComnReset[] = {{0, 0}};
-constexpr FieldRef kPwmComnClock[] = {{0, 0}};
+constexpr FieldRef kPwmComnReset[] = {{0x40000100U, 0x00000800U}};
+constexpr FieldRef kPwmComnClock[] = {{0x40000070U, 0x00001000U}};
 constexpr std::uint8_t kPwmTimerIrqs[] = {0};
-constexpr FieldRef kPwmTimerReset[] = {{0, 0}};
-constexpr FieldRef kPwmTimerClock[] = {{0, 0}};
+constexpr FieldRef kPwmTimerReset[] = {{0x40000100U, 0x00000800U}};
+constexpr FieldRef kPwmTimerClock[] = {{0x40000070U, 0x00001000U}};
 constexpr std::uint8_t kAdcIrqs[] = {17};
-constexpr FieldRef kAdcReset[] = {{0, 0}};
-constexpr FieldRef kAdcClock[] = {{0, 0}};
+constexpr FieldRef kAdcReset[] = {{0x40000100U, 0x00001000U}};
+constexpr FieldRef kAdcClock[] = {{0x40000070U, 0x00002000U}};
 constexpr std::uint8_t kDmaIrqs[] = {1};
 constexpr FieldRef kDmaReset[] = {{0, 0}};
 constexpr FieldRef kDmaClock[] = {{0, 0}};
@@ -124,15 +124,15 @@ constexpr BlockWiring kWiring[] = {
     {"SPI1", 0x40014000U, {kSpi1Irqs, 1}, {kSpi1Reset, 0}, {kSpi1Clock, 0}},
     {"SPI2", 0x40014800U, {kSpi2Irqs, 1}, {kSpi2Reset, 0}, {kSpi2Clock, 0}},
     {"QDEC", 0x40016000U, {kQdecIrqs, 1}, {kQdecReset, 0}, {kQdecClock, 0}},
-    {"PWM0", 0x40017000U, {kPwm0Irqs, 0}, {kPwm0Reset, 0}, {kPwm0Clock, 0}},
-    {"PWM1", 0x40017040U, {kPwm1Irqs, 0}, {kPwm1Reset, 0}, {kPwm1Clock, 0}},
-    {"PWM2", 0x40017400U, {kPwm2Irqs, 0}, {kPwm2Reset, 0}, {kPwm2Clock, 0}},
-    {"PWM3", 0x40017440U, {kPwm3Irqs, 0}, {kPwm3Reset, 0}, {kPwm3Clock, 0}},
-    {"PWM4", 0x40017800U, {kPwm4Irqs, 0}, {kPwm4Reset, 0}, {kPwm4Clock, 0}},
-    {"PWM5", 0x40017840U, {kPwm5Irqs, 0}, {kPwm5Reset, 0}, {kPwm5Clock, 0}},
-    {"PWM_COMN", 0x40017C00U, {kPwmComnIrqs, 1}, {kPwmComnReset, 0}, {kPwmComnClock, 0}},
-    {"PWM_TIMER", 0x40017D00U, {kPwmTimerIrqs, 0}, {kPwmTimerReset, 0}, {kPwmTimerClock, 0}},
-    {"ADC", 0x40018000U, {kAdcIrqs, 1}, {kAdcReset, 0}, {kAdcClock, 0}},
+    {"PWM0", 0x40017000U, {kPwm0Irqs, 0}, {kPwm0Reset, 1}, {kPwm0Clock, 1}},
+    {"PWM1", 0x40017040U, {kPwm1Irqs, 0}, {kPwm1Reset, 1}, {kPwm1Clock, 1}},
+    {"PWM2", 0x40017400U, {kPwm2Irqs, 0}, {kPwm2Reset, 1}, {kPwm2Clock, 1}},
+    {"PWM3", 0x40017440U, {kPwm3Irqs, 0}, {kPwm3Reset, 1}, {kPwm3Clock, 1}},
+    {"PWM4", 0x40017800U, {kPwm4Irqs, 0}, {kPwm4Reset, 1}, {kPwm4Clock, 1}},
+    {"PWM5", 0x40017840U, {kPwm5Irqs, 0}, {kPwm5Reset, 1}, {kPwm5Clock, 1}},
+    {"PWM_COMN", 0x40017C00U, {kPwmComnIrqs, 1}, {kPwmComnReset, 1}, {kPwmComnClock, 1}},
+    {"PWM_TIMER", 0x40017D00U, {kPwmTimerIrqs, 0}, {kPwmTimerReset, 1}, {kPwmTimerClock, 1}},
+    {"ADC", 0x40018000U, {kAdcIrqs, 1}, {kAdcReset, 1}, {kAdcClock, 1}},
     {"DMA", 0x50001000U, {kDmaIrqs, 1}, {kDmaReset, 0}, {kDmaClock, 0}},
     {"FMC", 0x51000000U, {kFmcIrqs, 1}, {kFmcReset, 0}, {kFmcClock, 0}},
     {"FMC_CACHE", 0x52000000U, {kFmcCacheIrqs, 0}, {kFmcCacheReset, 0}, {kFmcCacheClock, 0}},

@@ -8,6 +8,7 @@
 
 #include "models/gpio_model.h"
 #include "nw_drv_adc.h"
+#include "nw_reg_cpr.h"
 #include "routed_pins.h"
 #include "scripted_block.h"
 #include "trace_expect.h"
@@ -44,6 +45,11 @@ class AdcDriver : public nwtest::ChipFixture {
     nwtest::ScriptedBlock &fresh_adc() {
         adc_ = &script_block("ADC");
         return *adc_;
+    }
+    // The ADC model out of reset with its bus clock, as nw_adc_init leaves it.
+    void release_adc() {
+        poke(CPR_RSTCTL_CTLAPB_SW_ADDR, peek(CPR_RSTCTL_CTLAPB_SW_ADDR) | GPADC_RSTN_BIT);
+        poke(CPR_CTLAPBCLKEN_GRCTL_ADDR, peek(CPR_CTLAPBCLKEN_GRCTL_ADDR) | GPADC_PCLK_EN_BIT);
     }
     int reads_of(const std::string &reg) {
         int n = 0;
@@ -248,6 +254,7 @@ TEST_F(AdcDriver, TrimmedMeanOfALongRunDropsAQuarterAtEachEnd) {
 }
 
 TEST_F(AdcDriver, InterruptEnablesChangeOnlyTheBitsNamed) {
+    release_adc();
     poke(kAdcBase + kIntEn, ADC_INT_READ_REQ_INT_SET | ADC_INT_FIFO_ERROR_INT_SET);
     nw_adc_disable_it(ADC_INT_READ_REQ_INT_SET);
     EXPECT_EQ(peek(kAdcBase + kIntEn), static_cast<std::uint32_t>(ADC_INT_FIFO_ERROR_INT_SET));
@@ -262,6 +269,7 @@ TEST_F(AdcDriver, InterruptEnablesChangeOnlyTheBitsNamed) {
 }
 
 TEST_F(AdcDriver, SingleRegisterOperations) {
+    release_adc();
     nw_adc_fifo_req_len_set(ADC_FIFO_CTL_READ_REQ_THRESH_LEN_4);
     nw_adc_fifo_req_len_set(0x1F);  // cut to 4 bits: no flush
     nw_adc_wait_time_set(ADC_TIMER, 0x1234);

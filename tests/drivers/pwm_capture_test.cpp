@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "nw_drv_pwm.h"
+#include "nw_reg_cpr.h"
 #include "scripted_block.h"
 #include "trace_expect.h"
 
@@ -40,7 +41,12 @@ constexpr std::uint32_t kCapTimCtl1 = 0x40017C1C;
 
 class PwmCaptureBrake : public nwtest::ChipFixture {
   protected:
-    PwmCaptureBrake() { g_capture_calls.clear(); }
+    // The PWM block out of reset with its bus clock, as the clock start-up leaves it.
+    PwmCaptureBrake() {
+        g_capture_calls.clear();
+        poke(CPR_RSTCTL_CTLAPB_SW_ADDR, PWM_RSTN_BIT);
+        poke(CPR_CTLAPBCLKEN_GRCTL_ADDR, PWM_PCLK_EN_BIT);
+    }
 };
 
 TEST_F(PwmCaptureBrake, BrakeInputServesAPairOfChannels) {
@@ -71,7 +77,6 @@ TEST_F(PwmCaptureBrake, BrakeSettersStayInsideTheirFields) {
         {"debounce 1, 5", [] { nw_pwm_brake_debounce_set(PWM_BRK_DBC_EN_ENABLE, 5); }, 0x0000008A},
         {"debounce 0, 0x40", [] { nw_pwm_brake_debounce_set(PWM_BRK_DBC_EN_DISABLE, 0x40); }, 0x0},
         {"debounce 2, 1", [] { nw_pwm_brake_debounce_set(2, 1); }, 0x00000002},
-        {"clear", [] { nw_pwm_brake_clear(); }, 0x00000001},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -79,12 +84,17 @@ TEST_F(PwmCaptureBrake, BrakeSettersStayInsideTheirFields) {
         c.set();
         EXPECT_EQ(peek(kBreakCtl), c.expected);
     }
+    // `clear` is written as 1; the block takes it at once and reads it back as 0.
+    poke(kBreakCtl, 0x200);
     clear_trace();
+    nw_pwm_brake_clear();
     nw_pwm_brake_debounce_set(PWM_BRK_DBC_EN_ENABLE, PWM_BRK_DBC_STEP5);
-    EXPECT_TRUE(TraceIs(chip, {{R, "PWM0.PWM_BREAK_CTL", 0x1},
-                               {W, "PWM0.PWM_BREAK_CTL", 0x81},
-                               {R, "PWM0.PWM_BREAK_CTL", 0x81},
-                               {W, "PWM0.PWM_BREAK_CTL", 0x8B}}));
+    EXPECT_TRUE(TraceIs(chip, {{R, "PWM0.PWM_BREAK_CTL", 0x200},
+                               {W, "PWM0.PWM_BREAK_CTL", 0x201},
+                               {R, "PWM0.PWM_BREAK_CTL", 0x200},
+                               {W, "PWM0.PWM_BREAK_CTL", 0x280},
+                               {R, "PWM0.PWM_BREAK_CTL", 0x280},
+                               {W, "PWM0.PWM_BREAK_CTL", 0x28A}}));
 }
 
 TEST_F(PwmCaptureBrake, BrakeStatusReads) {

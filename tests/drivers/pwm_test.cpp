@@ -9,6 +9,7 @@
 #include "nw_drv_clock.h"
 #include "nw_drv_gpio.h"
 #include "nw_drv_pwm.h"
+#include "nw_reg_cpr.h"
 #include "routed_pins.h"
 #include "trace_expect.h"
 #include "use_hfclk.h"
@@ -49,6 +50,11 @@ class PwmDriver : public nwtest::ChipFixture {
     PwmDriver() {
         use_hfclk(CLOCK_HFCLK_IN_32M);
         pwm_clk_init_state = STATE_UNINITIALIZED;
+    }
+    // The PWM block out of reset with its bus clock, as the clock start-up leaves it.
+    void release_pwm() {
+        poke(CPR_RSTCTL_CTLAPB_SW_ADDR, PWM_RSTN_BIT);
+        poke(CPR_CTLAPBCLKEN_GRCTL_ADDR, PWM_PCLK_EN_BIT);
     }
     std::string init_and_report(std::uint8_t idx, PWM_InitCfg_t cfg) {
         testing::internal::CaptureStdout();
@@ -111,6 +117,7 @@ TEST_F(PwmDriver, FirstInitStartsTheClockThenSetsUpTheChannel) {
 }
 
 TEST_F(PwmDriver, CentreAlignedDutyCountsFromTheEndOfTheCycle) {
+    release_pwm();
     nw_pwm_dutycycle_set(PWM3_IDX, PWM_EN_MODE_CENTER_ALIGNED, 100, 30);
     EXPECT_TRUE(TraceIs(chip, {{R, "PWM3.PWM_EN", 0x0},
                                {W, "PWM3.PWM_EN", 0x4},
@@ -122,6 +129,7 @@ TEST_F(PwmDriver, CentreAlignedDutyCountsFromTheEndOfTheCycle) {
 }
 
 TEST_F(PwmDriver, DutyBeyondTheCycleIsClampedAndImpossibleCyclesAreRefused) {
+    release_pwm();
     constexpr std::uint32_t kOcpy = 0x40017850;  // PWM5.PWM_OCPY
     struct {
         std::uint8_t mode;
@@ -285,6 +293,7 @@ TEST_F(PwmDriver, ChannelWithoutItsPinIsStillSetUp) {
 }
 
 TEST_F(PwmDriver, StartStopAndLowPowerAreOneFieldEach) {
+    release_pwm();
     nw_pwm_start(PWM2_IDX);
     nw_pwm_stop(PWM2_IDX);
     nw_pwm_start_all();

@@ -4,7 +4,9 @@
 
 #include "models/adc_model.h"
 #include "models/gpio_model.h"
+#include "models/pwm_capture_model.h"
 #include "models/pwm_model.h"
+#include "models/pwm_timer_model.h"
 #include "models/uart_model.h"
 #include "nwsim/chip.h"
 #include "nwsim/register_bank.h"
@@ -42,6 +44,8 @@ const BoardEntry kBoard[] = {
     {"PWM3", make<PwmChannelModel, 3u>},
     {"PWM4", make<PwmChannelModel, 4u>},
     {"PWM5", make<PwmChannelModel, 5u>},
+    {"PWM_COMN", make<PwmCaptureModel>},
+    {"PWM_TIMER", make<PwmTimerModel>},
     {"ADC", make<AdcModel>},
 };
 

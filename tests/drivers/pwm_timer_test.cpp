@@ -7,6 +7,7 @@
 
 #include "nw_drv_clock.h"
 #include "nw_drv_pwm.h"
+#include "nw_reg_cpr.h"
 #include "trace_expect.h"
 #include "use_hfclk.h"
 
@@ -26,6 +27,11 @@ class PwmTimer : public nwtest::ChipFixture {
     PwmTimer() {
         use_hfclk(CLOCK_HFCLK_IN_32M);
         pwm_clk_init_state = STATE_UNINITIALIZED;
+    }
+    // The PWM block out of reset with its bus clock, as the clock start-up leaves it.
+    void release_pwm() {
+        poke(CPR_RSTCTL_CTLAPB_SW_ADDR, PWM_RSTN_BIT);
+        poke(CPR_CTLAPBCLKEN_GRCTL_ADDR, PWM_PCLK_EN_BIT);
     }
 };
 
@@ -152,6 +158,7 @@ TEST_F(PwmTimer, ImpossibleFrequenciesAreRefusedAndKeepThePeriod) {
 }
 
 TEST_F(PwmTimer, CountSettersAndStartStop) {
+    release_pwm();
     testing::internal::CaptureStdout();
     nw_pwm_timer_set_high_cnt(PWM_TIMER1_IDX, 4095);
     nw_pwm_timer_set_high_cnt(PWM_TIMER1_IDX, 5000);

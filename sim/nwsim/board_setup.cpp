@@ -1,6 +1,8 @@
 #include "board_setup.h"
 
+#include "adc_option.h"
 #include "devices/pin_stimulus.h"
+#include "models/adc_model.h"
 #include "nwsim/machine/board_devices.h"
 
 namespace nwsim::cli {
@@ -25,6 +27,18 @@ bool set_up_board(Machine &machine, const Options &options, std::string &error) 
             return false;
         }
         machine.add_device(std::make_unique<PinStimulus>(machine.chip(), *spec));
+    }
+    for (const std::string &text : options.adc) {
+        const auto source = parse_adc_source(text, error);
+        if (!source) {
+            return false;
+        }
+        AdcModel &adc = adc_model(machine.chip());
+        if (source->codes.empty()) {
+            adc.set_input_volts(source->channel, source->volts);
+        } else {
+            adc.set_input_codes(source->channel, source->codes);
+        }
     }
     return true;
 }

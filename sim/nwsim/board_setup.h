@@ -1,5 +1,5 @@
-// nwsim's board around the chip: the clock settings, the devices and pin stimuli of the command
-// line, the waveform dump, and the report of pin contentions after the run.
+// nwsim's board around the chip: the clock settings, the devices, pin stimuli and analogue inputs
+// of the command line, the waveform dump, and the report of pin contentions after the run.
 #pragma once
 
 #include <cstdio>
@@ -18,7 +18,8 @@ struct BoardViews {
     std::unique_ptr<VcdWriter> vcd;
 };
 
-// Clocks, devices and stimuli, before the image boots; false and a one-line `error` on failure.
+// Clocks, devices, stimuli and analogue inputs, before the image boots; false and a one-line
+// `error` on failure.
 bool set_up_board(Machine &machine, const Options &options, std::string &error);
 // Opens the waveform dump (after reset, so it starts with the chip's power-on levels).
 bool open_views(Machine &machine, const Options &options, BoardViews &views, std::string &error);

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "adc_option.h"
 #include "devices/pin_stimulus.h"
 #include "nwsim/machine/board_devices.h"
 
@@ -49,6 +50,9 @@ const char *usage_text() {
            "  --device NAME[:OPTIONS]@WHERE  attach a device to pins or a bus (listed below)\n"
            "  --pin N=0|1|pullup|pulldown|wave:HZ[:DUTY]  drive pin N from the board: a level,\n"
            "                   a resistor, or a square wave (DUTY percent high, default 50)\n"
+           "  --adc CH=VOLTS|codes:N,N,...  analogue input of ADC channel CH (0-15): a voltage\n"
+           "                   (e.g. 12=1.65), or codes 0-4095 one per conversion, round and "
+           "round\n"
            "  --vcd FILE       write every pin, interrupt line and internal signal that changes "
            "as\n"
            "                   a Value Change Dump (GTKWave)\n"
@@ -106,8 +110,9 @@ std::optional<Options> parse_options(const std::vector<std::string> &args, std::
         }
         const bool takes_value = arg == "--format" || arg == "--max-ms" || arg == "--until" ||
                                  arg == "--hfclk" || arg == "--trace" || arg == "--device" ||
-                                 arg == "--pin" || arg == "--vcd" || arg == "--lfclk" ||
-                                 arg == "--rc-offset" || arg == "--gdb" || arg == "--script";
+                                 arg == "--pin" || arg == "--adc" || arg == "--vcd" ||
+                                 arg == "--lfclk" || arg == "--rc-offset" || arg == "--gdb" ||
+                                 arg == "--script";
         if (takes_value && options.command == Options::Command::Info) {
             error = "'nwsim info' takes no option " + arg;
             return std::nullopt;
@@ -156,6 +161,11 @@ std::optional<Options> parse_options(const std::vector<std::string> &args, std::
                 return std::nullopt;
             }
             options.pins.push_back(args[i]);
+        } else if (arg == "--adc") {
+            if (!parse_adc_source(args[++i], error)) {
+                return std::nullopt;
+            }
+            options.adc.push_back(args[i]);
         } else if (arg == "--vcd") {
             options.vcd = args[++i];
         } else if (arg == "--lfclk") {

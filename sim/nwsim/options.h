@@ -31,6 +31,7 @@ struct Options {
     // The board around the chip.
     std::vector<std::string> devices;  // --device NAME[:OPTIONS]@WHERE, in order
     std::vector<std::string> pins;     // --pin N=LEVEL, in order
+    std::vector<std::string> adc;      // --adc CH=VOLTS or CH=codes:N,N,..., in order
     std::optional<std::string> vcd;    // --vcd FILE
     bool crystal_lfclk = false;        // --lfclk xtal
     std::optional<double> rc_offset_hz;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "models/adc_model.h"
+#include "models/fmc_model.h"
 #include "models/gpio_model.h"
 #include "models/pwm_capture_model.h"
 #include "models/pwm_model.h"
@@ -47,6 +48,8 @@ const BoardEntry kBoard[] = {
     {"PWM_COMN", make<PwmCaptureModel>},
     {"PWM_TIMER", make<PwmTimerModel>},
     {"ADC", make<AdcModel>},
+    {"FMC", make<FmcModel>},
+    {"BLE_COMN", make<BleCommonModel>},
 };
 
 }  // namespace

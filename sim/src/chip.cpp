@@ -36,7 +36,7 @@ Chip::Chip()
     : ram_(kRamSize, 0),
       xip_(kXipSize, 0xFF),
       pins_(std::make_unique<PinNet>(clock_)),
-      program_flash_(std::make_unique<SerialFlash>(xip_.data())) {
+      program_flash_(std::make_unique<SerialFlash>(xip_.data(), clock_, clocks_)) {
     bus_.map_memory("RAM", kRamBase, kRamSize, ram_.data(), true, true);
     bus_.map_memory("XIP", kXipBase, kXipSize, xip_.data(), false, true);
     // Anything but the core writing memory (the core's own stores keep its code cache itself).

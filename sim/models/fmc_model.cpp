@@ -1,0 +1,78 @@
+#include "models/fmc_model.h"
+
+#include "devices/serial_flash.h"
+#include "nw_reg_cpr.h"
+#include "nw_reg_fmc.h"
+#include "nw_reg_rf.h"
+#include "nwsim/chip.h"
+
+namespace nwsim {
+namespace {
+
+// The port as the boot loader leaves it: 32-bit frames, serial clock / 2, slave select 0, on.
+constexpr std::uint32_t kBootFrame = DFS_MASK;
+constexpr std::uint32_t kBootBaud = 2;
+
+}  // namespace
+
+FmcModel::FmcModel(Chip &chip)
+    : RegisterBank(chip, "FMC"), flash_(chip.program_flash()), port_(chip.clock(), kFifoDepth) {
+    port_.connect({[this](bool selected) { flash_.select(selected); },
+                   [this](std::uint32_t mosi, unsigned bits, unsigned mode) {
+                       return flash_.exchange(mosi, bits, mode);
+                   }});
+    on_write(FMC_CTRL0_OFFSET, [this](const Write &) { apply_frame(); });
+    on_write(FMC_BAUD_OFFSET, [this](const Write &) { apply_frame(); });
+    on_write(FMC_EN_OFFSET, [this](const Write &w) { port_.enable((w.value & SSIC_EN_BIT) != 0); });
+    on_write(FMC_DATA_OFFSET, [this](const Write &w) { port_.push(w.written); });
+    on_read(FMC_DATA_OFFSET, [this](std::uint32_t) { return port_.pop(); });
+    on_read(FMC_STS_OFFSET, [this](std::uint32_t) {
+        return (port_.busy() ? BUSY_BIT : 0u) | (port_.tx_level() == 0 ? TFE_BIT : 0u) |
+               (port_.rx_level() != 0 ? RFNE_BIT : 0u);
+    });
+    flash_.on_state_change([this] { update_window(); });
+    cpr_subscription_ =
+        chip.bank("CPR").watch(CPR_FMC_CTL_OFFSET, [this](std::uint32_t) { update_window(); });
+    boot_state();
+}
+
+FmcModel::~FmcModel() {
+    flash_.on_state_change({});
+}
+
+void FmcModel::on_reset() {
+    flash_.power_on();
+    boot_state();
+}
+
+void FmcModel::boot_state() {
+    store(FMC_CTRL0_OFFSET, kBootFrame);
+    store(FMC_BAUD_OFFSET, kBootBaud);
+    store(FMC_SE_OFFSET, SS0_BIT);
+    store(FMC_EN_OFFSET, SSIC_EN_BIT);
+    apply_frame();
+    port_.enable(true);
+    update_window();
+}
+
+void FmcModel::apply_frame() {
+    const unsigned bits = (peek(FMC_CTRL0_OFFSET) & DFS_MASK) + 1;
+    const std::uint32_t divider = peek(FMC_BAUD_OFFSET) & SCKDV_MASK;
+    port_.set_frame(bits, 0, Cycles{bits} * divider);
+}
+
+void FmcModel::update_window() {
+    const bool xip_disabled =
+        (chip().bank("CPR").peek(CPR_FMC_CTL_OFFSET) & FMC_XIP_DISABLE_BIT) != 0;
+    chip().set_flash_window_readable(!flash_.busy() && !flash_.powered_down() && !xip_disabled);
+}
+
+BleCommonModel::BleCommonModel(Chip &chip) : RegisterBank(chip, "BLE_COMN") {
+    on_read(BLE_COMN_AGC_REG_OUT0_OFFSET, [this](std::uint32_t offset) {
+        auto *fmc = dynamic_cast<FmcModel *>(&this->chip().block("FMC"));
+        const bool idle = fmc != nullptr && fmc->idle();
+        return peek(offset) | (idle ? FMC_IDLE_STATUS_BIT : 0u);
+    });
+}
+
+}  // namespace nwsim

@@ -67,7 +67,9 @@ void SerialPort::finish_frame() {
     }
     if (tx_.empty()) {
         shifting_ = false;
-        end_burst();
+        if (hold_ == SelectHold::kBurst) {
+            end_burst();
+        }
     } else {
         start_frame();
     }

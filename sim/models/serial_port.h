@@ -6,8 +6,10 @@
 // shifting, the device is selected and the first frame starts; every frame takes `frame_cycles`
 // core cycles and, when it ends, its word is exchanged with the device and the reply goes to the
 // receive FIFO. The next frame starts at once if the transmit FIFO holds one, so a burst of words
-// written faster than they are shifted out is one transaction with the chip select held; the
-// device is deselected when the transmit FIFO runs empty. The word being shifted has left the
+// written faster than they are shifted out is one transaction with the chip select held. How long
+// the select stays is the owner's choice (`SelectHold`): until the transmit FIFO runs empty (the
+// flash controller), or from the first frame until the port is disabled (an SPI master, whose
+// transactions run from enable to disable). The word being shifted has left the
 // FIFO, so `fifo_depth` words can wait behind it. A word written to a full transmit FIFO
 // is lost, a reply arriving at a full receive FIFO is lost, and reading an empty receive FIFO
 // gives 0.
@@ -32,6 +34,8 @@ struct SerialLink {
 
 class SerialPort {
   public:
+    enum class SelectHold { kBurst, kUntilDisabled };
+
     SerialPort(Clock &clock, std::size_t fifo_depth) : clock_(clock), depth_(fifo_depth) {}
     ~SerialPort();
     SerialPort(const SerialPort &) = delete;
@@ -44,6 +48,7 @@ class SerialPort {
         mode_ = mode;
         frame_cycles_ = frame_cycles;
     }
+    void set_select_hold(SelectHold hold) { hold_ = hold; }
     // Switching off empties both FIFOs, abandons the frame on the wire and deselects the device.
     void enable(bool on);
     bool enabled() const { return enabled_; }
@@ -79,6 +84,7 @@ class SerialPort {
     SerialLink link_;
     std::function<void()> changed_;
     std::deque<std::uint32_t> tx_, rx_;
+    SelectHold hold_ = SelectHold::kBurst;
     bool enabled_ = false;
     bool selected_ = false;
     bool shifting_ = false;

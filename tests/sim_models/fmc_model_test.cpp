@@ -6,6 +6,7 @@
 
 #include <array>
 #include <numeric>
+#include <string>
 #include <vector>
 
 #include "devices/serial_flash.h"
@@ -30,15 +31,21 @@ class FmcModelTest : public nwtest::ChipFixture {
     }
 };
 
+// Connects `port` to a device that logs the select line and every frame ("bits:word") in
+// `wire` and answers each frame with its complement.
+void log_wire(nwsim::SerialPort &port, std::vector<std::string> &wire) {
+    port.connect({[&wire](bool on) { wire.push_back(on ? "select" : "deselect"); },
+                  [&wire](std::uint32_t mosi, unsigned bits, unsigned) {
+                      wire.push_back(std::to_string(bits) + ":" + std::to_string(mosi));
+                      return ~mosi;
+                  }});
+}
+
 TEST(SerialPort, HoldsTheSelectForOneBurstAndDropsWordsPastTheFifo) {
     nwsim::Clock clock;
     nwsim::SerialPort port(clock, 4);
     std::vector<std::string> wire;
-    port.connect({[&](bool on) { wire.push_back(on ? "select" : "deselect"); },
-                  [&](std::uint32_t mosi, unsigned bits, unsigned) {
-                      wire.push_back(std::to_string(bits) + ":" + std::to_string(mosi));
-                      return ~mosi;
-                  }});
+    log_wire(port, wire);
     port.set_frame(8, 0, 16);
     port.push(1);  // disabled: lost
     port.enable(true);
@@ -55,6 +62,32 @@ TEST(SerialPort, HoldsTheSelectForOneBurstAndDropsWordsPastTheFifo) {
     port.enable(false);
     EXPECT_EQ(port.rx_level(), 0u);
     EXPECT_EQ(port.pop(), 0u);
+}
+
+TEST(SerialPort, HoldsTheSelectAsItsOwnerChooses) {
+    using Hold = nwsim::SerialPort::SelectHold;
+    const struct {
+        Hold hold;
+        std::vector<std::string> wire;
+    } cases[] = {
+        {Hold::kBurst, {"select", "16:1", "deselect", "select", "16:2", "deselect"}},
+        {Hold::kUntilDisabled, {"select", "16:1", "16:2", "deselect"}},
+    };
+    for (const auto &c : cases) {
+        nwsim::Clock clock;
+        nwsim::SerialPort port(clock, 16);
+        std::vector<std::string> wire;
+        log_wire(port, wire);
+        port.set_select_hold(c.hold);
+        port.set_frame(16, 0, 32);
+        port.enable(true);
+        port.push(1);
+        clock.advance(100);  // the transmit FIFO runs empty between the two words
+        port.push(2);
+        clock.advance(100);
+        port.enable(false);
+        EXPECT_EQ(wire, c.wire);
+    }
 }
 
 TEST_F(FmcModelTest, IdentifiesTheFlashAndItsUniqueId) {

@@ -55,6 +55,8 @@ UartModel::UartModel(Chip &chip, unsigned index)
       index_(index),
       tx_signal_(chip.pins().signal(instance() + "_TX")),
       rx_signal_(chip.pins().signal(instance() + "_RX")),
+      cts_signal_(chip.pins().signal(instance() + "_CTS")),
+      rts_signal_(chip.pins().signal(instance() + "_RTS")),
       pin_tx_(chip.clock(),
               [this](bool level) {
                   this->chip().pins().drive_signal(tx_signal_, level ? Drive::High : Drive::Low);
@@ -71,6 +73,14 @@ UartModel::UartModel(Chip &chip, unsigned index)
     pin_tx_.stop();  // the transmit line idles high (mark)
     rx_watch_ = chip.pins().watch_signal(
         rx_signal_, [this](bool level) { rx_line_changed(level); }, true);
+    cts_watch_ = chip.pins().watch_signal(
+        cts_signal_,
+        [this](bool level) {
+            if (!level) {
+                start_transmit();  // CTS asserted: a byte held by flow control goes
+            }
+        },
+        false);
     for (std::uint32_t offset : {UART_RBR_OFFSET, UART_IER_OFFSET, UART_IIR_OFFSET, UART_TSR_OFFSET,
                                  UART_MSR_OFFSET, UART_USR_OFFSET}) {
         on_read(offset, [this](std::uint32_t o) {
@@ -121,6 +131,7 @@ void UartModel::on_reset() {
     thre_pending_ = false;
     timeout_pending_ = false;
     busy_detect_ = false;
+    update_rts();
 }
 
 bool UartModel::receiver_ready() {
@@ -217,6 +228,7 @@ void UartModel::write_register(const Write &w) {
             break;
         case UART_MCR_OFFSET:
             store(w.offset, w.written & (AFCE_BIT | RTS_BIT));
+            start_transmit();  // flow control switched off releases a held byte
             break;
         default:
             break;
@@ -255,6 +267,32 @@ std::uint32_t UartModel::read_line_status() {
     }
     line_errors_ = 0;
     return status;
+}
+
+bool UartModel::busy() const {
+    return transmitting() || rx_event_ != 0 || pin_rx_.receiving() || !rx_fifo_.empty();
+}
+
+// CTS is active low; a CTS input routed to no pin reads asserted, so flow control switched on
+// without its pin does not stop the transmitter.
+bool UartModel::clear_to_send() {
+    return (peek(UART_MCR_OFFSET) & AFCE_BIT) == 0 ||
+           !chip().pins().signal_level(cts_signal_, false);
+}
+
+// RTS (active low) follows UART_MCR.rts; with automatic flow control it also goes high while the
+// receive FIFO holds its trigger level, asking the sender to pause.
+void UartModel::update_rts() {
+    const std::uint32_t mcr = peek(UART_MCR_OFFSET);
+    bool request = (mcr & RTS_BIT) != 0;
+    if ((mcr & AFCE_BIT) != 0 && rx_fifo_.size() >= rx_trigger_level()) {
+        request = false;
+    }
+    const bool level = !request;
+    if (rts_level_ != level) {
+        rts_level_ = level;
+        chip().pins().drive_signal(rts_signal_, level ? Drive::High : Drive::Low);
+    }
 }
 
 std::uint32_t UartModel::read_usr() {
@@ -302,11 +340,12 @@ void UartModel::write_fcr(std::uint32_t value) {
 
 void UartModel::write_tcr(const Write &w) {
     if (busy()) {
-        busy_detect_ = true;  // the line control word cannot change while a frame is on the way
+        busy_detect_ = true;  // the line control word cannot change while the UART is busy
         store(kTcrOffset, w.previous);
         return;
     }
     store(kTcrOffset, w.written & (DLAB_BIT | BRK_BIT | EPS_BIT | PEN_BIT | STOP_BIT | CLS_MASK));
+    start_line();
 }
 
 // --- Interrupts ----------------------------------------------------------------------------------
@@ -340,13 +379,14 @@ std::uint32_t UartModel::interrupt_id() const {
 
 void UartModel::update_irq() {
     set_irq(interrupt_id() != kIidNone);
+    update_rts();
 }
 
 // --- The line ------------------------------------------------------------------------------------
 
 // Moves the next byte from the FIFO into the idle shifter; it leaves the line one frame later.
 void UartModel::start_transmit() {
-    if (!running() || shifting_ || tx_fifo_.empty()) {
+    if (!running() || shifting_ || tx_fifo_.empty() || !clear_to_send()) {
         return;
     }
     const Cycles frame = uart_frame_cycles(clock_setup(), uart_frame_half_bits(tcr()));
@@ -383,9 +423,11 @@ void UartModel::feed(std::string_view text) {
     start_line();
 }
 
-// Starts the next byte of the receive line if the receiver can take it.
+// Bytes given before the UART is set up wait until its divisor latch is closed again, as a sender
+// on the board waits for a listening receiver: one starting while the divisor is being written
+// would make the UART busy and have the line control writes that follow refused.
 void UartModel::start_line() {
-    if (!running() || rx_event_ != 0 || line_.empty()) {
+    if (!running() || rx_event_ != 0 || line_.empty() || (tcr() & DLAB_BIT) != 0) {
         return;
     }
     const Cycles frame = uart_frame_cycles(clock_setup(), uart_frame_half_bits(tcr()));

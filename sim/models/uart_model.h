@@ -80,7 +80,14 @@ class UartModel : public RegisterBank {
 
     std::uint32_t tcr() const { return peek(kTcrOffset); }
     std::uint32_t ier() const { return peek(kIerOffset); }
-    bool busy() const { return shifting_.has_value() || !tx_fifo_.empty(); }
+    bool transmitting() const { return shifting_.has_value() || !tx_fifo_.empty(); }
+    // Busy as UART_USR reports it and the line control write sees it: a frame leaving or
+    // arriving, or received data not yet read.
+    bool busy() const;
+    // Automatic flow control (UART_MCR.afce): transmission waits while CTS (active low) is high;
+    // RTS goes high while the receive FIFO is at its trigger level.
+    bool clear_to_send();
+    void update_rts();
     std::size_t fifo_capacity() const { return fifo_enabled_ ? kFifoDepth : 1; }
     std::size_t rx_trigger_level() const;
     std::uint32_t interrupt_id() const;
@@ -121,9 +128,13 @@ class UartModel : public RegisterBank {
     std::deque<std::uint8_t> line_;  // feed(): bytes still to arrive, first in flight
     PinNet::Signal tx_signal_;
     PinNet::Signal rx_signal_;
-    UartTransmitter pin_tx_;  // the transmit signal, bit by bit
-    UartReceiver pin_rx_;     // the receive signal, sampled mid-bit
+    PinNet::Signal cts_signal_;
+    PinNet::Signal rts_signal_;
+    std::optional<bool> rts_level_;  // last level driven on RTS
+    UartTransmitter pin_tx_;         // the transmit signal, bit by bit
+    UartReceiver pin_rx_;            // the receive signal, sampled mid-bit
     Subscription rx_watch_;
+    Subscription cts_watch_;
     std::function<void(std::uint8_t)> tx_sink_;
 };
 

@@ -111,6 +111,28 @@ TEST_F(UartModelTest, FifoFeedsTheShifterBackToBackAndBusyLastsUntilTheEnd) {
     EXPECT_EQ(peek(UART_USR_ADDR(0)), 0u);
 }
 
+// Busy also covers reception: a frame arriving, or received data not yet read. The line control
+// word cannot change then.
+TEST_F(UartModelTest, BusyWhileAFrameArrivesOrReceivedDataWaits) {
+    start(0);
+    EXPECT_EQ(peek(UART_USR_ADDR(0)), 0u);
+    const Cycles t0 = now();
+    uart(0).feed("a");
+    EXPECT_EQ(peek(UART_USR_ADDR(0)), 1u) << "a frame arriving";
+    UART_TCR_REG(0) = 0x07;
+    EXPECT_EQ(peek(UART_TCR_ADDR(0)), 0x03u);
+
+    advance_to(t0 + kFrame);
+    EXPECT_EQ(peek(UART_USR_ADDR(0)), 1u) << "'a' waits in the receive FIFO";
+    UART_TCR_REG(0) = 0x07;
+    EXPECT_EQ(peek(UART_TCR_ADDR(0)), 0x03u);
+
+    EXPECT_EQ(drain(0), "a");
+    EXPECT_EQ(peek(UART_USR_ADDR(0)), 0u);
+    UART_TCR_REG(0) = 0x07;
+    EXPECT_EQ(peek(UART_TCR_ADDR(0)), 0x07u);
+}
+
 TEST_F(UartModelTest, FullTransmitFifoDropsFurtherBytes) {
     // One byte goes straight into the shifter; the FIFO (or, with FIFOs off, the holding
     // register) takes what fits.

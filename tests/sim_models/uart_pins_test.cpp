@@ -93,4 +93,32 @@ TEST_F(UartPinsTest, AFormatMismatchWithTheLineSetsTheErrorBits) {
     }
 }
 
+// Automatic flow control on UART0: transmission waits while CTS (pin 20, active low) is high, and
+// RTS (pin 21) goes high while the receive FIFO holds its trigger level.
+TEST_F(UartPinsTest, FlowControlHoldsTransmissionWhileCtsIsHighAndRaisesRtsWhenFull) {
+    route_console_pins();
+    cpr_gpio_fun_sel__gpio_fun_sel0__setf(5, 3);  // pin 20: UART0_CTS
+    cpr_gpio_fun_sel__gpio_fun_sel1__setf(5, 4);  // pin 21: UART0_RTS
+    auto &pins = chip.pins();
+    const auto bench = pins.add_source("bench");
+    pins.drive(bench, 20, nwsim::Drive::High);
+
+    send("free");
+    EXPECT_EQ(seen, "free") << "without flow control CTS does not matter";
+
+    UART_MCR_REG(0) = AFCE_BIT | RTS_BIT;
+    EXPECT_FALSE(pins.level(21)) << "RTS asserted: room in the receive FIFO";
+    send("held");
+    EXPECT_EQ(seen, "free");
+    pins.drive(bench, 20, nwsim::Drive::Low);
+    chip.clock().advance(5 * kFrame);
+    EXPECT_EQ(seen, "freeheld");
+
+    terminal.type("x");  // the trigger level is one byte
+    chip.clock().advance(3 * kFrame);
+    EXPECT_TRUE(pins.level(21)) << "RTS deasserted at the trigger level";
+    EXPECT_EQ(drain(), "x");
+    EXPECT_FALSE(pins.level(21));
+}
+
 }  // namespace

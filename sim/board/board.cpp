@@ -8,6 +8,7 @@
 #include "models/pwm_capture_model.h"
 #include "models/pwm_model.h"
 #include "models/pwm_timer_model.h"
+#include "models/i2c_model.h"
 #include "models/uart_model.h"
 #include "nwsim/chip.h"
 #include "nwsim/register_bank.h"
@@ -50,6 +51,7 @@ const BoardEntry kBoard[] = {
     {"ADC", make<AdcModel>},
     {"FMC", make<FmcModel>},
     {"BLE_COMN", make<BleCommonModel>},
+    {"I2C", make<I2cModel>},
 };
 
 }  // namespace

@@ -38,8 +38,8 @@ constexpr std::uint8_t kWdtIrqs[] = {9};
 constexpr FieldRef kWdtReset[] = {{0, 0}};
 constexpr FieldRef kWdtClock[] = {{0, 0}};
 constexpr std::uint8_t kI2CIrqs[] = {10};
-constexpr FieldRef kI2CReset[] = {{0, 0}};
-constexpr FieldRef kI2CClock[] = {{0, 0}};
+constexpr FieldRef kI2CReset[] = {{0x40000104U, 0x00000040U}};
+constexpr FieldRef kI2CClock[] = {{0x40000070U, 0x00000800U}};
 constexpr std::uint8_t kUart0Irqs[] = {11};
 constexpr FieldRef kUart0Reset[] = {{0x40000104U, 0x00000001U}};
 constexpr FieldRef kUart0Clock[] = {{0x40000070U, 0x00000010U}};
@@ -116,7 +116,7 @@ constexpr BlockWiring kWiring[] = {
     {"TIMER2", 0x40003028U, {kTimer2Irqs, 1}, {kTimer2Reset, 0}, {kTimer2Clock, 0}},
     {"TIMER3", 0x4000303CU, {kTimer3Irqs, 1}, {kTimer3Reset, 0}, {kTimer3Clock, 0}},
     {"WDT", 0x40004000U, {kWdtIrqs, 1}, {kWdtReset, 0}, {kWdtClock, 0}},
-    {"I2C", 0x40006000U, {kI2CIrqs, 1}, {kI2CReset, 0}, {kI2CClock, 0}},
+    {"I2C", 0x40006000U, {kI2CIrqs, 1}, {kI2CReset, 1}, {kI2CClock, 1}},
     {"UART0", 0x40010000U, {kUart0Irqs, 1}, {kUart0Reset, 1}, {kUart0Clock, 1}},
     {"UART1", 0x40011000U, {kUart1Irqs, 1}, {kUart1Reset, 1}, {kUart1Clock, 1}},
     {"UART2", 0x40011400U, {kUart2Irqs, 1}, {kUart2Reset, 1}, {kUart2Clock, 1}},

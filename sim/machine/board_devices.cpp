@@ -2,17 +2,20 @@
 
 #include <charconv>
 
+#include "bus_devices.h"
+
 #include "nwsim/machine/machine.h"
 #include "nwsim/pin_net.h"
 
 namespace nwsim {
-namespace {
 
-bool parse_unsigned(const std::string &text, unsigned &value) {
+bool parse_unsigned(std::string_view text, unsigned &value) {
     const char *end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
     return ec == std::errc() && ptr == end && !text.empty();
 }
+
+namespace {
 
 // console[:BAUD]@LISTEN,SEND: the serial terminal nwsim's console is, moved.
 std::unique_ptr<BoardDevice> attach_console(Machine &machine, const DeviceRequest &request,
@@ -39,7 +42,21 @@ const DeviceType kDeviceTypes[] = {
      "the serial terminal of nwsim's standard input and output (default: 115200 baud on pins 18 "
      "and 19)",
      attach_console},
+    {"at24c*", "at24cNN[:a=PINS,twr=MS]@i2c|pins:SCL,SDA",
+     "AT24Cxx EEPROM of NN = 01, 02, 04, 08 or 16 Kbit on the I2C controller or on two pins "
+     "(bit-banged); a: its A2-A0 pin levels, twr: write cycle in ms (default 5)",
+     attach_at24cxx},
 };
+
+// A name ending in '*' stands for every name that begins with the rest (a family of parts).
+bool names_type(const std::string &name, const DeviceType &type) {
+    const std::string_view pattern = type.name;
+    if (!pattern.empty() && pattern.back() == '*') {
+        const std::string_view stem = pattern.substr(0, pattern.size() - 1);
+        return name.size() > stem.size() && name.compare(0, stem.size(), stem) == 0;
+    }
+    return name == pattern;
+}
 
 }  // namespace
 
@@ -87,7 +104,7 @@ std::span<const DeviceType> device_types() {
 
 bool attach_device(Machine &machine, const DeviceRequest &request, std::string &error) {
     for (const DeviceType &type : device_types()) {
-        if (request.name == type.name) {
+        if (names_type(request.name, type)) {
             std::string why;
             auto device = type.attach(machine, request, why);
             if (!why.empty()) {

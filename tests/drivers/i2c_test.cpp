@@ -63,7 +63,7 @@ TEST_F(I2cDriver, MasterInitAt100kHzOn32MHz) {
                                {W, "CPR_I2C_CLK_CTL", 0x00100010},
                                {R, "CPR_I2C_CLK_CTL", 0x10},
                                {W, "CPR_I2C_CLK_CTL", 0x000F0013},
-                               {R, "I2C_STATUS", 0x0},
+                               {R, "I2C_STATUS", 0x6},  // both FIFOs empty
                                {W, "I2C_ENABLE", 0x0},
                                {W, "I2C_RX_TL", 0x0},
                                {W, "I2C_TX_TL", 0x0},
@@ -80,7 +80,7 @@ TEST_F(I2cDriver, MasterInitAt100kHzOn32MHz) {
                                {W, "I2C_CON", 0x43},
                                {W, "I2C_SS_SCL_HCNT", 0x8E},
                                {W, "I2C_SS_SCL_LCNT", 0x9E},
-                               {R, "I2C_STATUS", 0x0},
+                               {R, "I2C_STATUS", 0x6},
                                {W, "I2C_ENABLE", 0x1}}));
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "devices/board_device.h"
 
@@ -38,6 +39,9 @@ std::span<const DeviceType> device_types();
 
 // Attaches the requested device to `machine`; false and `error` when it cannot.
 bool attach_device(Machine &machine, const DeviceRequest &request, std::string &error);
+
+// A decimal number, nothing else.
+bool parse_unsigned(std::string_view text, unsigned &value);
 
 // Parses a pin list "N" or "N,M" of pins 0-47.
 std::optional<std::vector<unsigned>> parse_pin_list(const std::string &text, std::size_t count);

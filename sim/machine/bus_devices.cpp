@@ -1,0 +1,132 @@
+#include "bus_devices.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "devices/at24cxx.h"
+#include "devices/i2c_pin_adapter.h"
+#include "models/i2c_model.h"
+#include "nwsim/machine/machine.h"
+
+namespace nwsim {
+namespace {
+
+// An I2C device on the I2C controller's bus, taken off it when the board is dismantled.
+class OnI2cController : public BoardDevice {
+  public:
+    OnI2cController(I2cBus &bus, std::unique_ptr<I2cDevice> device)
+        : bus_(bus), device_(std::move(device)) {
+        bus_.attach(*device_);
+    }
+    ~OnI2cController() override { bus_.detach(*device_); }
+
+  private:
+    I2cBus &bus_;
+    std::unique_ptr<I2cDevice> device_;
+};
+
+// An I2C device on two pins, for masters that drive the lines themselves: a bus of its own,
+// decoded from the pin net.
+class OnI2cPins : public BoardDevice {
+  public:
+    OnI2cPins(Chip &chip, std::unique_ptr<I2cDevice> device, unsigned scl, unsigned sda,
+              const std::string &name)
+        : device_(std::move(device)), adapter_(chip, bus_, scl, sda, name) {
+        bus_.attach(*device_);
+    }
+
+  private:
+    std::unique_ptr<I2cDevice> device_;
+    I2cBus bus_;
+    I2cPinAdapter adapter_;
+};
+
+// KEY=VALUE,KEY=VALUE with unsigned values and known keys; nullopt on anything else.
+std::optional<std::vector<std::pair<std::string, unsigned>>> parse_options(
+    const std::string &text, std::initializer_list<std::string_view> keys) {
+    std::vector<std::pair<std::string, unsigned>> options;
+    std::size_t from = 0;
+    while (from < text.size()) {
+        const std::size_t comma = std::min(text.find(',', from), text.size());
+        const std::string item = text.substr(from, comma - from);
+        const std::size_t equals = item.find('=');
+        unsigned value = 0;
+        if (equals == std::string::npos ||
+            !parse_unsigned(std::string_view(item).substr(equals + 1), value)) {
+            return std::nullopt;
+        }
+        const std::string key = item.substr(0, equals);
+        if (std::find(keys.begin(), keys.end(), key) == keys.end()) {
+            return std::nullopt;
+        }
+        options.emplace_back(key, value);
+        from = comma + 1;
+    }
+    return options;
+}
+
+// WHERE of an I2C device: the controller, or two pins for a bit-banged master.
+struct I2cPlace {
+    bool controller = false;
+    unsigned scl = 0, sda = 0;
+};
+
+std::optional<I2cPlace> parse_i2c_place(const std::string &where) {
+    if (where == "i2c") {
+        return I2cPlace{true};
+    }
+    constexpr std::string_view kPins = "pins:";
+    if (where.compare(0, kPins.size(), kPins) != 0) {
+        return std::nullopt;
+    }
+    const auto pins = parse_pin_list(where.substr(kPins.size()), 2);
+    if (!pins || (*pins)[0] == (*pins)[1]) {
+        return std::nullopt;
+    }
+    return I2cPlace{false, (*pins)[0], (*pins)[1]};
+}
+
+std::unique_ptr<BoardDevice> place_i2c_device(Machine &machine, const I2cPlace &place,
+                                              std::unique_ptr<I2cDevice> device,
+                                              const std::string &name) {
+    if (place.controller) {
+        return std::make_unique<OnI2cController>(i2c_model(machine.chip()).bus(),
+                                                 std::move(device));
+    }
+    return std::make_unique<OnI2cPins>(machine.chip(), std::move(device), place.scl, place.sda,
+                                       name);
+}
+
+}  // namespace
+
+std::unique_ptr<BoardDevice> attach_at24cxx(Machine &machine, const DeviceRequest &request,
+                                            std::string &error) {
+    const std::string usage =
+        "at24cNN: write at24cNN[:a=PINS,twr=MS]@i2c or @pins:SCL,SDA with NN 01, 02, 04, 08 or "
+        "16, PINS 0 to 7 and MS 0 to 1000";
+    At24cxx::Config config;
+    constexpr std::string_view kPrefix = "at24c";
+    const auto options = parse_options(request.options, {"a", "twr"});
+    const auto place = parse_i2c_place(request.where);
+    const std::string digits = request.name.substr(kPrefix.size());
+    if (digits.size() != 2 || !parse_unsigned(digits, config.kbits) ||
+        !At24cxx::valid_kbits(config.kbits) || !options || !place) {
+        error = usage;
+        return nullptr;
+    }
+    for (const auto &[key, value] : *options) {
+        if (key == "a" && value <= 7) {
+            config.pins = value;
+        } else if (key == "twr" && value <= 1000) {
+            config.write_cycle_ms = value;
+        } else {
+            error = usage;
+            return nullptr;
+        }
+    }
+    return place_i2c_device(machine, *place, std::make_unique<At24cxx>(machine.chip(), config),
+                            request.name);
+}
+
+}  // namespace nwsim

@@ -5,10 +5,12 @@
 #           still reports the device it has not got (the I2C image asks a second address).
 # missing:  every bus reports its failure on the console and the image runs to its end instead of
 #           hanging in a wait; nothing is reported read back.
+# Either way no line is fought over (the bit-banged lines are open drain).
 set -uo pipefail
 what=$1 how=$2 nwsim=$3 image=$4
 out=$(mktemp)
-trap 'rm -f "$out"' EXIT
+err=$(mktemp)
+trap 'rm -f "$out" "$err"' EXIT
 
 fail() {
     echo "FAIL: $*" >&2
@@ -26,7 +28,7 @@ esac
 [ "$how" = attached ] || [ "$how" = missing ] || fail "attached or missing, not $how"
 [ "$how" = missing ] && device=()
 
-"$nwsim" run --max-ms 4000 --until done "${device[@]}" "$image" </dev/null >"$out" 2>/dev/null
+"$nwsim" run --max-ms 4000 --until done "${device[@]}" "$image" </dev/null >"$out" 2>"$err"
 status=$?
 [ "$status" -eq 0 ] || fail "nwsim ended with status $status before the image printed done"
 
@@ -41,6 +43,11 @@ esac
 for pattern in "${patterns[@]}"; do
     grep -q -- "$pattern" "$out" || fail "no line matching '$pattern'"
 done
+# The bus lines are open drain: the chip never drives a line high against a device pulling it low.
+if grep -q contention "$err"; then
+    cat "$err" >&2
+    fail "contention on a pin"
+fi
 if [ "$how" = missing ]; then
     grep -q " ok$" "$out" && fail "data reported read back from a device that is not there"
 fi

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "nwsim/machine/board_devices.h"
 #include "nwsim/register_table.h"
 
 namespace nwsim {
@@ -176,8 +177,7 @@ ScenarioResult ScenarioRunner::run(const Script &script, Cycles limit) {
                 ok = check_reg(step, reason);
                 break;
             case Step::Kind::Attach:
-                ok = false;  // no device models yet
-                reason = "unknown device '" + step.text + "'";
+                ok = attach(step, reason);
                 break;
         }
         if (!ok) {
@@ -313,6 +313,23 @@ bool ScenarioRunner::check_word(const Step &step, std::string &reason) {
         return false;
     }
     return true;
+}
+
+// attach NAME[:OPTIONS]@WHERE: a device of nwsim's --device table, on the board from now on.
+bool ScenarioRunner::attach(const Step &step, std::string &reason) {
+    DeviceRequest request{step.text, "", ""};
+    if (step.text.find('@') != std::string::npos) {
+        auto parsed = parse_device_request(step.text, reason);
+        if (!parsed) {
+            return false;
+        }
+        request = *parsed;
+    }
+    if (!step.arguments.empty()) {
+        reason = "attach takes one NAME[:OPTIONS]@WHERE";
+        return false;
+    }
+    return attach_device(machine_, request, reason);
 }
 
 bool ScenarioRunner::check_reg(const Step &step, std::string &reason) {

@@ -36,6 +36,7 @@ class ScenarioRunner {
     bool advance(const Step &step, Cycles limit, std::string &reason);
     bool check_word(const Step &step, std::string &reason);
     bool check_reg(const Step &step, std::string &reason);
+    bool attach(const Step &step, std::string &reason);
     // Runs until the condition halts the core (true) or `deadline`; false with a reason otherwise.
     bool run_until_halted(Cycles deadline, Cycles limit, const std::string &waiting_for,
                           std::string &reason);

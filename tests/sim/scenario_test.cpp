@@ -160,6 +160,7 @@ TEST_F(ScenarioRun, FailuresNameTheStepAndWhy) {
         {"check reg PC == 0\n", 1, "no register named 'PC'"},
         {"pin 48 high\n", 1, "there is no pin 48"},
         {"attach sensor\n", 1, "unknown device 'sensor'"},
+        {"advance 1ms\nattach at24c16@spi9\n", 2, "at24cNN: write"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.script);

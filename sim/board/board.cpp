@@ -9,6 +9,7 @@
 #include "models/pwm_model.h"
 #include "models/pwm_timer_model.h"
 #include "models/i2c_model.h"
+#include "models/spi_model.h"
 #include "models/uart_model.h"
 #include "nwsim/chip.h"
 #include "nwsim/register_bank.h"
@@ -52,6 +53,9 @@ const BoardEntry kBoard[] = {
     {"FMC", make<FmcModel>},
     {"BLE_COMN", make<BleCommonModel>},
     {"I2C", make<I2cModel>},
+    {"SPI0", make<SpiModel, 0u>},
+    {"SPI1", make<SpiModel, 1u>},
+    {"SPI2", make<SpiModel, 2u>},
 };
 
 }  // namespace

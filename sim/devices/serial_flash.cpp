@@ -32,12 +32,13 @@ constexpr std::size_t kUniqueIdFirst = 5;  // opcode and four dummy bytes
 
 }  // namespace
 
-SerialFlash::SerialFlash(std::uint8_t *window, Clock &clock, const ChipClocks &clocks)
-    : data_(kSize, kErased), window_(window), clock_(clock), clocks_(clocks) {
+SerialFlash::SerialFlash(std::uint8_t *window, Clock &clock, const ChipClocks &clocks,
+                         std::uint32_t bytes)
+    : data_(bytes, kErased), window_(window), clock_(clock), clocks_(clocks) {
     for (auto &page : security_) {
         page.fill(kErased);
     }
-    refresh_window(0, kSize);
+    refresh_window(0, size());
 }
 
 SerialFlash::~SerialFlash() {
@@ -45,7 +46,7 @@ SerialFlash::~SerialFlash() {
 }
 
 bool SerialFlash::write(std::uint32_t offset, std::span<const std::uint8_t> bytes) {
-    if (offset > kSize || bytes.size() > kSize - offset) {
+    if (offset > size() || bytes.size() > size() - offset) {
         return false;
     }
     std::copy(bytes.begin(), bytes.end(), data_.begin() + offset);
@@ -55,7 +56,7 @@ bool SerialFlash::write(std::uint32_t offset, std::span<const std::uint8_t> byte
 
 void SerialFlash::erase_all() {
     std::fill(data_.begin(), data_.end(), kErased);
-    refresh_window(0, kSize);
+    refresh_window(0, size());
 }
 
 void SerialFlash::write_security(unsigned page, std::uint32_t offset,
@@ -71,7 +72,7 @@ void SerialFlash::refresh_window(std::uint32_t offset, std::uint32_t size) {
         return;
     }
     const std::uint32_t first = offset & ~3u;
-    const std::uint32_t end = std::min<std::uint32_t>(kSize, (offset + size + 3) & ~3u);
+    const std::uint32_t end = std::min<std::uint32_t>(this->size(), (offset + size + 3) & ~3u);
     for (std::uint32_t a = first; a < end; ++a) {
         window_[a] = data_[a ^ 3];
     }
@@ -128,7 +129,7 @@ std::uint8_t SerialFlash::exchange_byte(std::uint8_t out) {
         case kReadId:
             return i <= 3 ? identity_.jedec_id[i - 1] : 0xFF;
         case kRead:
-            return i >= kAddressed ? data_[(address() + (i - kAddressed)) % kSize] : 0xFF;
+            return i >= kAddressed ? data_[(address() + (i - kAddressed)) % size()] : 0xFF;
         case kReadSecurity: {
             // Address bits 13:12 choose the page, bits 7:0 the byte; a dummy byte follows.
             if (i < kAddressed + 1) {
@@ -174,7 +175,7 @@ void SerialFlash::execute() {
             if (!write_enabled_ || command_.size() <= kAddressed) {
                 break;
             }
-            const std::uint32_t start = address() % kSize;
+            const std::uint32_t start = address() % size();
             const std::uint32_t page = start & ~(kPageSize - 1);
             // At most one page of data counts: later bytes wrap over the earlier ones.
             for (std::size_t j = kAddressed; j < command_.size(); ++j) {
@@ -209,7 +210,8 @@ void SerialFlash::erase(std::uint32_t unit, double seconds) {
     if (!write_enabled_ || command_.size() < kAddressed) {
         return;
     }
-    const std::uint32_t base = (address() % kSize) & ~(unit - 1);
+    unit = std::min(unit, size());  // a block erase on a smaller flash erases all of it
+    const std::uint32_t base = (address() % size()) & ~(unit - 1);
     std::fill(data_.begin() + base, data_.begin() + base + unit, kErased);
     refresh_window(base, unit);
     start_busy(seconds);

@@ -54,8 +54,10 @@ class SerialFlash {
     };
 
     // `window` is the memory behind the execute-in-place window (kSize bytes), or null for a
-    // flash on a serial bus only. `clock` and `clocks` time program and erase.
-    SerialFlash(std::uint8_t *window, Clock &clock, const ChipClocks &clocks);
+    // flash on a serial bus only, which may have another size (`bytes`, a power of two of at
+    // least one sector). `clock` and `clocks` time program and erase.
+    SerialFlash(std::uint8_t *window, Clock &clock, const ChipClocks &clocks,
+                std::uint32_t bytes = kSize);
     ~SerialFlash();
     SerialFlash(const SerialFlash &) = delete;
     SerialFlash &operator=(const SerialFlash &) = delete;
@@ -72,6 +74,7 @@ class SerialFlash {
     void erase_all();
     std::uint8_t byte(std::uint32_t offset) const { return data_[offset]; }
     std::span<const std::uint8_t> contents() const { return data_; }
+    std::uint32_t size() const { return static_cast<std::uint32_t>(data_.size()); }
 
     // Security registers (pages 0-3, 256 bytes each), written by production.
     void write_security(unsigned page, std::uint32_t offset, std::span<const std::uint8_t> bytes);

@@ -53,11 +53,11 @@ constexpr std::uint8_t kSpi0Irqs[] = {13};
 constexpr FieldRef kSpi0Reset[] = {{0, 0}};
 constexpr FieldRef kSpi0Clock[] = {{0, 0}};
 constexpr std::uint8_t kSpi1Irqs[] = {14};
-constexpr FieldRef kSpi1Reset[] = {{0, 0}};
-constexpr FieldRef kSpi1Clock[] = {{0, 0}};
+constexpr FieldRef kSpi1Reset[] = {{0x40000104U, 0x00000008U}};
+constexpr FieldRef kSpi1Clock[] = {{0x40000070U, 0x00000200U}};
 constexpr std::uint8_t kSpi2Irqs[] = {23};
-constexpr FieldRef kSpi2Reset[] = {{0, 0}};
-constexpr FieldRef kSpi2Clock[] = {{0, 0}};
+constexpr FieldRef kSpi2Reset[] = {{0x40000104U, 0x00000400U}};
+constexpr FieldRef kSpi2Clock[] = {{0x40000070U, 0x00008000U}};
 constexpr std::uint8_t kQdecIrqs[] = {16};
 constexpr FieldRef kQdecReset[] = {{0, 0}};
 constexpr FieldRef kQdecClock[] = {{0, 0}};
@@ -121,8 +121,8 @@ constexpr BlockWiring kWiring[] = {
     {"UART1", 0x40011000U, {kUart1Irqs, 1}, {kUart1Reset, 1}, {kUart1Clock, 1}},
     {"UART2", 0x40011400U, {kUart2Irqs, 1}, {kUart2Reset, 1}, {kUart2Clock, 1}},
     {"SPI0", 0x40013000U, {kSpi0Irqs, 1}, {kSpi0Reset, 0}, {kSpi0Clock, 0}},
-    {"SPI1", 0x40014000U, {kSpi1Irqs, 1}, {kSpi1Reset, 0}, {kSpi1Clock, 0}},
-    {"SPI2", 0x40014800U, {kSpi2Irqs, 1}, {kSpi2Reset, 0}, {kSpi2Clock, 0}},
+    {"SPI1", 0x40014000U, {kSpi1Irqs, 1}, {kSpi1Reset, 1}, {kSpi1Clock, 1}},
+    {"SPI2", 0x40014800U, {kSpi2Irqs, 1}, {kSpi2Reset, 1}, {kSpi2Clock, 1}},
     {"QDEC", 0x40016000U, {kQdecIrqs, 1}, {kQdecReset, 0}, {kQdecClock, 0}},
     {"PWM0", 0x40017000U, {kPwm0Irqs, 0}, {kPwm0Reset, 1}, {kPwm0Clock, 1}},
     {"PWM1", 0x40017040U, {kPwm1Irqs, 0}, {kPwm1Reset, 1}, {kPwm1Clock, 1}},

@@ -46,6 +46,10 @@ const DeviceType kDeviceTypes[] = {
      "AT24Cxx EEPROM of NN = 01, 02, 04, 08 or 16 Kbit on the I2C controller or on two pins "
      "(bit-banged); a: its A2-A0 pin levels, twr: write cycle in ms (default 5)",
      attach_at24cxx},
+    {"spi-flash", "spi-flash[:id=HHHHHH,size=N[K|M],uid=HEX,file=PATH]@spi0|spi1|spi2",
+     "serial NOR flash on an SPI master's chip select 0 (default 512K, ID 85 60 13); id: JEDEC "
+     "ID, uid: 32 hex digits, file: contents kept in PATH (last option)",
+     attach_spi_flash},
 };
 
 // A name ending in '*' stands for every name that begins with the rest (a family of parts).

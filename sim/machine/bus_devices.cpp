@@ -1,12 +1,17 @@
 #include "bus_devices.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <charconv>
 #include <optional>
 #include <vector>
 
 #include "devices/at24cxx.h"
 #include "devices/i2c_pin_adapter.h"
+#include "devices/spi_flash_device.h"
 #include "models/i2c_model.h"
+#include "models/spi_model.h"
 #include "nwsim/machine/machine.h"
 
 namespace nwsim {
@@ -127,6 +132,113 @@ std::unique_ptr<BoardDevice> attach_at24cxx(Machine &machine, const DeviceReques
     }
     return place_i2c_device(machine, *place, std::make_unique<At24cxx>(machine.chip(), config),
                             request.name);
+}
+
+namespace {
+
+// Hex digits into bytes, exactly `count` of them; false on anything else.
+template <std::size_t N>
+bool parse_hex_bytes(std::string_view text, std::array<std::uint8_t, N> &bytes) {
+    if (text.size() != 2 * N) {
+        return false;
+    }
+    for (std::size_t i = 0; i < N; ++i) {
+        unsigned value = 0;
+        const char *first = text.data() + 2 * i;
+        const auto [ptr, ec] = std::from_chars(first, first + 2, value, 16);
+        if (ec != std::errc() || ptr != first + 2) {
+            return false;
+        }
+        bytes[i] = static_cast<std::uint8_t>(value);
+    }
+    return true;
+}
+
+// N, NK or NM bytes.
+bool parse_size(std::string_view text, std::uint32_t &size) {
+    std::uint32_t unit = 1;
+    if (!text.empty() && (text.back() == 'K' || text.back() == 'k')) {
+        unit = 1024;
+        text.remove_suffix(1);
+    } else if (!text.empty() && (text.back() == 'M' || text.back() == 'm')) {
+        unit = 1024 * 1024;
+        text.remove_suffix(1);
+    }
+    unsigned value = 0;
+    if (!parse_unsigned(text, value) || value > (1u << 24) / unit) {
+        return false;
+    }
+    size = value * unit;
+    return true;
+}
+
+}  // namespace
+
+std::unique_ptr<BoardDevice> attach_spi_flash(Machine &machine, const DeviceRequest &request,
+                                              std::string &error) {
+    const std::string usage =
+        "spi-flash: write spi-flash[:id=HHHHHH,size=N[K|M],uid=32 HEX DIGITS,file=PATH]@spi0, "
+        "@spi1 or @spi2, with a size that is a power of two from 4K to 16M";
+    SpiFlashDevice::Config config;
+    for (std::uint8_t i = 0; i < config.unique_id.size(); ++i) {
+        config.unique_id[i] = i;
+    }
+    bool id_given = false;
+    std::string_view rest = request.options;
+    while (!rest.empty()) {
+        // file= takes the rest, commas and all.
+        std::string_view item = rest;
+        if (!rest.starts_with("file=")) {
+            const std::size_t comma = rest.find(',');
+            item = rest.substr(0, comma);
+            rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
+        } else {
+            rest = {};
+        }
+        const std::size_t equals = item.find('=');
+        const std::string_view key = item.substr(0, equals);
+        const std::string_view value =
+            equals == std::string_view::npos ? std::string_view{} : item.substr(equals + 1);
+        bool ok = equals != std::string_view::npos;
+        if (key == "id") {
+            ok = ok && parse_hex_bytes(value, config.jedec_id);
+            id_given = true;
+        } else if (key == "size") {
+            ok = ok && parse_size(value, config.size) && config.size >= 4096 &&
+                 (config.size & (config.size - 1)) == 0;
+        } else if (key == "uid") {
+            ok = ok && parse_hex_bytes(value, config.unique_id);
+        } else if (key == "file") {
+            ok = ok && !value.empty();
+            config.file = value;
+        } else {
+            ok = false;
+        }
+        if (!ok) {
+            error = usage;
+            return nullptr;
+        }
+    }
+    unsigned index = 0;
+    if (request.where.size() != 4 || !request.where.starts_with("spi") ||
+        !parse_unsigned(request.where.substr(3), index) || index >= SpiModel::kInstances) {
+        error = usage;
+        return nullptr;
+    }
+    if (!id_given) {  // the capacity code follows the size
+        config.jedec_id[2] = static_cast<std::uint8_t>(std::countr_zero(config.size));
+    }
+    SpiModel &master = spi_model(machine.chip(), index);
+    if (master.device() != nullptr) {
+        error = "spi-flash: " + request.where + " has a device already";
+        return nullptr;
+    }
+    try {
+        return std::make_unique<SpiFlashDevice>(machine.chip(), master, config);
+    } catch (const std::exception &e) {
+        error = std::string("spi-flash: ") + e.what();
+        return nullptr;
+    }
 }
 
 }  // namespace nwsim

@@ -13,4 +13,8 @@ namespace nwsim {
 std::unique_ptr<BoardDevice> attach_at24cxx(Machine &machine, const DeviceRequest &request,
                                             std::string &error);
 
+// spi-flash[:id=HHHHHH,size=N[K|M],uid=HEX,file=PATH]@spiN
+std::unique_ptr<BoardDevice> attach_spi_flash(Machine &machine, const DeviceRequest &request,
+                                              std::string &error);
+
 }  // namespace nwsim

@@ -20,7 +20,7 @@ fail() {
 }
 
 case $what in
-    spi) device=(--device spi-flash@spi1) ;;
+    spi) device=(--device spi-flash:id=c84016@spi1) ;;
     i2c) device=(--device at24c16@i2c) ;;
     swi2c) device=(--device at24c16@pins:2,3) ;;
     *) fail "unknown bus $what" ;;
@@ -28,12 +28,13 @@ esac
 [ "$how" = attached ] || [ "$how" = missing ] || fail "attached or missing, not $how"
 [ "$how" = missing ] && device=()
 
-"$nwsim" run --max-ms 4000 --until done "${device[@]}" "$image" </dev/null >"$out" 2>"$err"
+# An absent SPI flash reads busy until the driver gives up after its status polls: seconds.
+"$nwsim" run --max-ms 30000 --until done "${device[@]}" "$image" </dev/null >"$out" 2>"$err"
 status=$?
 [ "$status" -eq 0 ] || fail "nwsim ended with status $status before the image printed done"
 
 case $what-$how in
-    spi-attached) patterns=("^spi flash id " "^spi flash ok$" "^spi flash missing device 2$") ;;
+    spi-attached) patterns=("^spi flash id c8 40 16$" "^spi flash ok$" "^spi flash missing device 2$") ;;
     spi-missing) patterns=("^spi flash error 2$" "^spi flash missing device 2$") ;;
     i2c-attached) patterns=("^i2c eeprom ok$" "^i2c eeprom missing device [1-9a-f][0-9a-f]*$") ;;
     i2c-missing) patterns=("^i2c eeprom error [1-9a-f][0-9a-f]*$" "^i2c eeprom missing device [1-9a-f][0-9a-f]*$") ;;

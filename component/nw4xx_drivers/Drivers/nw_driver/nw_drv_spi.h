@@ -89,8 +89,8 @@ extern "C" {
 #define SSI_IE_RXOIE_DISABLE 0
 #define SSI_IE_RXFIE_DISABLE 0
 
-/* Polls of the flash status before a program, erase or power-up wait gives up: about 1.5 to 5
- * seconds depending on the clocks, longer than any sector erase. */
+/* Polls of the flash status before a program, erase or power-up wait gives up: several seconds
+ * (about 9 s with the core and the SPI clock at 32 and 16 MHz), longer than any sector erase. */
 #define SPI_FLASH_WAIT_TIMEOUT 1000000UL
 /* Time the flash needs after the release from deep power-down, in microseconds. */
 #define SPI_FLASH_RELEASE_US 30

@@ -5,6 +5,7 @@
 #include "models/adc_model.h"
 #include "models/fmc_model.h"
 #include "models/gpio_model.h"
+#include "models/power_model.h"
 #include "models/pwm_capture_model.h"
 #include "models/pwm_model.h"
 #include "models/pwm_timer_model.h"
@@ -30,12 +31,11 @@ std::unique_ptr<Peripheral> plain_bank(Chip &chip) {
 }
 
 constexpr char kCpr[] = "CPR";
-constexpr char kCprAo[] = "CPRAO";
 
 const BoardEntry kBoard[] = {
     {"SCS", [](Chip &chip) -> std::unique_ptr<Peripheral> { return make_system_control(chip); }},
     {"CPR", plain_bank<kCpr>},
-    {"CPRAO", plain_bank<kCprAo>},
+    {"CPRAO", make<PowerModel>},
     {"GPIO", make<GpioModel>},
     {"UART0", make<UartModel, 0u>},
     {"UART1", make<UartModel, 1u>},

@@ -234,6 +234,9 @@ void Cpu::invalidate_code(std::uint32_t address, std::uint32_t size) {
 
 void Cpu::sync_clock() {
     if (cycles_ < clock_.now()) {
+        if (sleeping_) {  // time passed by the board while the core slept
+            core_state_.slept_cycles += clock_.now() - cycles_;
+        }
         cycles_ = clock_.now();
     }
     clock_.advance_to(cycles_);

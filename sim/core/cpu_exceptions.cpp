@@ -98,13 +98,23 @@ void Cpu::raise_fault(Fault fault, std::uint32_t address_of_instruction, std::ui
     std::string what = fault_text(static_cast<int>(fault));
     if (fault == Fault::BusError || fault == Fault::Unaligned || fault == Fault::NoExecute) {
         what += " at " + hex32(detail);
+        if (detail - xip_.base < xip_.size && !flash_window_readable_) {
+            what +=
+                " (flash window closed: the flash is busy or powered down, or its controller "
+                "is off)";
+        }
     }
     if (exceptions_.execution_priority(primask()) <= exceptions_.priority(kHardFault)) {
-        lockup(what + " in " + (ipsr_ == kNmi ? "NMI" : "HardFault") + " handler, pc " +
-               hex32(address_of_instruction));
+        std::string reason = what + " in " + (ipsr_ == kNmi ? "NMI" : "HardFault") +
+                             " handler, pc " + hex32(address_of_instruction);
+        if (ipsr_ == kHardFault && !lockup_reason_.empty()) {
+            reason += "; the HardFault was taken for " + lockup_reason_;
+        }
+        lockup(reason);
         return;
     }
-    lockup_reason_ = what;  // kept for a lockup that may follow
+    // Kept for a lockup in the HardFault handler, which then names the fault that led there.
+    lockup_reason_ = what + ", pc " + hex32(address_of_instruction);
     exceptions_.set_pending(kHardFault);
     take_exception(kHardFault, address_of_instruction);
 }
@@ -183,7 +193,7 @@ void Cpu::do_svc() {
 }
 
 bool Cpu::wake_condition() const {
-    if (exceptions_.wake_up_pending()) {
+    if (exceptions_.wake_up_pending(core_state_.wake_mask)) {
         return true;
     }
     return false;

@@ -50,7 +50,9 @@ StopReason Cpu::run(Cycles deadline) {
             if (next == kNever) {
                 return StopReason::SleepForever;
             }
-            cycles_ = std::max(cycles_, std::min(next, deadline));
+            const Cycles woken = std::max(cycles_, std::min(next, deadline));
+            core_state_.slept_cycles += woken - cycles_;
+            cycles_ = woken;
             continue;
         }
         limit_ = std::min(clock_.next_event_time(), deadline);

@@ -83,6 +83,7 @@ class SerialFlash {
     }
 
     Identity &identity() { return identity_; }
+    const Identity &identity() const { return identity_; }
 
     // The serial bus.
     void select(bool selected);

@@ -26,6 +26,7 @@ Machine::Machine()
 
 void Machine::load(const Image &image) {
     flash().erase_all();
+    write_factory_record(flash(), factory_record_);
     flash().write(0, image.flash);
     std::fill(chip_.ram(), chip_.ram() + kRamSize, 0);
     for (const RamSegment &segment : image.ram) {

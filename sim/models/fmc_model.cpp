@@ -12,6 +12,11 @@ namespace {
 // The port as the boot loader leaves it: 32-bit frames, serial clock / 2, slave select 0, on.
 constexpr std::uint32_t kBootFrame = DFS_MASK;
 constexpr std::uint32_t kBootBaud = 2;
+// CPR_FMC_CTL as the boot loader leaves it: cache and port out of reset, clocks on, execute in
+// place enabled.
+constexpr std::uint32_t kBootControl = FMC_CACHE_RSTN_BIT | FMC_SSI_RSTN_BIT | FMC_SS_IN_N_BIT |
+                                       FMC_RET_1N_BIT | FMC_MCLK_EN_BIT | FMC_HCLK_EN_BIT;
+constexpr std::uint32_t kClocks = FMC_MCLK_EN_BIT | FMC_HCLK_EN_BIT;
 
 }  // namespace
 
@@ -33,6 +38,7 @@ FmcModel::FmcModel(Chip &chip)
     flash_.on_state_change([this] { update_window(); });
     cpr_subscription_ =
         chip.bank("CPR").watch(CPR_FMC_CTL_OFFSET, [this](std::uint32_t) { update_window(); });
+    chip.bank("CPR").poke(CPR_FMC_CTL_OFFSET, kBootControl);
     boot_state();
 }
 
@@ -42,6 +48,7 @@ FmcModel::~FmcModel() {
 
 void FmcModel::on_reset() {
     flash_.power_on();
+    chip().bank("CPR").poke(CPR_FMC_CTL_OFFSET, kBootControl);
     boot_state();
 }
 
@@ -62,9 +69,9 @@ void FmcModel::apply_frame() {
 }
 
 void FmcModel::update_window() {
-    const bool xip_disabled =
-        (chip().bank("CPR").peek(CPR_FMC_CTL_OFFSET) & FMC_XIP_DISABLE_BIT) != 0;
-    chip().set_flash_window_readable(!flash_.busy() && !flash_.powered_down() && !xip_disabled);
+    const std::uint32_t control = chip().bank("CPR").peek(CPR_FMC_CTL_OFFSET);
+    const bool xip_path = (control & FMC_XIP_DISABLE_BIT) == 0 && (control & kClocks) == kClocks;
+    chip().set_flash_window_readable(!flash_.busy() && !flash_.powered_down() && xip_path);
 }
 
 BleCommonModel::BleCommonModel(Chip &chip) : RegisterBank(chip, "BLE_COMN") {

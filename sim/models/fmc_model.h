@@ -6,10 +6,11 @@
 // controller running at the core clock; 0 stops it), FMC_EN switches the port (off empties both
 // FIFOs), FMC_DATA is the FIFO window and FMC_STS reads BUSY, TFE and RFNE. After a power-on
 // reset the port is as the boot loader leaves it: enabled, 32-bit frames, serial clock / 2, slave
-// select 0.
+// select 0; and CPR_FMC_CTL too: clocks on, execute in place enabled.
 //
-// The window is readable only while the flash is neither busy nor powered down and
-// CPR_FMC_CTL.fmc_xip_disable is 0; otherwise every fetch and read there is a bus error.
+// The window is readable only while the flash is neither busy nor powered down, the controller's
+// clocks (CPR_FMC_CTL fmc_hclk_en, fmc_mclk_en) are on and fmc_xip_disable is 0; otherwise every
+// fetch and read there is a bus error.
 // See docs/models.md.
 #pragma once
 

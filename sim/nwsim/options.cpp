@@ -45,8 +45,8 @@ const char *usage_text() {
            "  --until TEXT     end successfully once the console output contains TEXT\n"
            "  --hfclk HZ       core clock in Hz (default 32000000)\n"
            "  --trace FILE     write executed instructions and their memory and register accesses\n"
-           "  --stats          print instructions, cycles, virtual and host time and MIPS to "
-           "stderr\n"
+           "  --stats          print instructions, cycles, virtual and host time, the time\n"
+           "                   asleep, MIPS and the supplies' settings to stderr\n"
            "  --device NAME[:OPTIONS]@WHERE  attach a device to pins or a bus (listed below)\n"
            "  --pin N=0|1|pullup|pulldown|wave:HZ[:DUTY]  drive pin N from the board: a level,\n"
            "                   a resistor, or a square wave (DUTY percent high, default 50)\n"
@@ -63,6 +63,13 @@ const char *usage_text() {
            "  --gdb-wait       with --gdb: halt at reset until the debugger connects\n"
            "  --script FILE    run the scenario script FILE alongside the firmware (see "
            "docs/nwsim.md)\n"
+           "  --flash FILE     keep the 512 KiB flash in FILE across runs: loaded from it when it\n"
+           "                   exists (the image is then not written), created from the image\n"
+           "                   otherwise, written back after the run\n"
+           "  --factory adc=HEX,uid=HEX12,record=valid|corrupt-main|erased\n"
+           "                   the factory record in the flash (default adc=0A5C,\n"
+           "                   uid=4E5740000001, record=valid; corrupt-main: only the security-\n"
+           "                   register copy checks; erased: no record)\n"
            "\n"
            "Console: a serial terminal at 115200 baud on pins 18 (chip transmit) and 19 (chip\n"
            "receive), where the examples route UART0; its output and semihosting output go to\n"
@@ -112,7 +119,7 @@ std::optional<Options> parse_options(const std::vector<std::string> &args, std::
                                  arg == "--hfclk" || arg == "--trace" || arg == "--device" ||
                                  arg == "--pin" || arg == "--adc" || arg == "--vcd" ||
                                  arg == "--lfclk" || arg == "--rc-offset" || arg == "--gdb" ||
-                                 arg == "--script";
+                                 arg == "--script" || arg == "--flash" || arg == "--factory";
         if (takes_value && options.command == Options::Command::Info) {
             error = "'nwsim info' takes no option " + arg;
             return std::nullopt;
@@ -195,6 +202,12 @@ std::optional<Options> parse_options(const std::vector<std::string> &args, std::
             options.gdb_port = static_cast<std::uint16_t>(port);
         } else if (arg == "--script") {
             options.script = args[++i];
+        } else if (arg == "--flash") {
+            options.flash_file = args[++i];
+        } else if (arg == "--factory") {
+            if (!parse_factory_record(args[++i], options.factory, error)) {
+                return std::nullopt;
+            }
         } else if (arg == "--gdb-wait" && options.command == Options::Command::Run) {
             options.gdb_wait = true;
         } else if (arg == "--stats" && options.command == Options::Command::Run) {

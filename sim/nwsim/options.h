@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "devices/factory_record.h"
 #include "nwsim/machine/image.h"
 
 namespace nwsim::cli {
@@ -38,6 +39,9 @@ struct Options {
     std::optional<std::uint16_t> gdb_port;
     bool gdb_wait = false;
     std::optional<std::string> script;
+    // The program flash.
+    std::optional<std::string> flash_file;  // --flash FILE
+    FactoryRecord factory;                  // --factory KEY=VALUE,...
 };
 
 // Parses argv[1..]; on error returns nullopt and sets `error`.

@@ -8,6 +8,8 @@
 
 #include "board_setup.h"
 #include "commands.h"
+#include "flash_file.h"
+#include "models/power_model.h"
 #include "nwsim/machine/machine.h"
 #include "runner.h"
 #include "server.h"
@@ -23,11 +25,17 @@ void print_stats(Machine &machine, const Options &options, double host_seconds) 
         static_cast<double>(cpu.cycles()) * 1000.0 / static_cast<double>(options.hfclk);
     const double mips =
         host_seconds > 0 ? static_cast<double>(cpu.instructions()) / host_seconds / 1e6 : 0.0;
+    const double asleep_ms = static_cast<double>(machine.chip().core().slept_cycles) * 1000.0 /
+                             static_cast<double>(options.hfclk);
     std::fprintf(stderr,
-                 "instructions: %llu\ncycles: %llu\nvirtual time: %.3f ms\nhost time: %.3f s\n"
-                 "speed: %.1f million instructions per second\n",
+                 "instructions: %llu\ncycles: %llu\nvirtual time: %.3f ms\ntime asleep: %.3f ms\n"
+                 "host time: %.3f s\nspeed: %.1f million instructions per second\n",
                  static_cast<unsigned long long>(cpu.instructions()),
-                 static_cast<unsigned long long>(cpu.cycles()), virtual_ms, host_seconds, mips);
+                 static_cast<unsigned long long>(cpu.cycles()), virtual_ms, asleep_ms, host_seconds,
+                 mips);
+    if (const auto *power = dynamic_cast<PowerModel *>(&machine.chip().block("CPRAO"))) {
+        std::fputs(power->supplies().c_str(), stderr);
+    }
 }
 
 // Cycles of `ms` milliseconds at `hfclk` Hz; a limit beyond what the cycle count holds is none.
@@ -175,7 +183,14 @@ int run(const Options &options) {
                           std::istreambuf_iterator<char>());
         machine->type_into_console(input);
     }
+    machine->factory_record() = options.factory;
     machine->load(image);
+    if (options.flash_file) {
+        if (!load_flash_file(*machine, *options.flash_file, error)) {
+            std::fprintf(stderr, "nwsim: %s\n", error.c_str());
+            return kExitBadInput;
+        }
+    }
     machine->reset();
     BoardViews views;
     if (!open_views(*machine, options, views, error)) {
@@ -207,6 +222,10 @@ int run(const Options &options) {
     report_board(*machine, stderr);
     if (options.stats) {
         print_stats(*machine, options, host_seconds);
+    }
+    if (options.flash_file && !save_flash_file(*machine, *options.flash_file, error)) {
+        std::fprintf(stderr, "nwsim: %s\n", error.c_str());
+        return kExitBadInput;
     }
     if (options.trace && !trace.flush()) {
         std::fprintf(stderr, "nwsim: cannot write trace file '%s' (the trace is incomplete)\n",

@@ -79,10 +79,10 @@ int ExceptionState::priority(unsigned exception) const {
     }
 }
 
-unsigned ExceptionState::highest_pending() const {
+unsigned ExceptionState::highest_of(std::uint64_t candidates) const {
     unsigned best = 0;
     int best_priority = kThreadPriority;
-    for (std::uint64_t bits = pending_; bits != 0; bits &= bits - 1) {
+    for (std::uint64_t bits = candidates; bits != 0; bits &= bits - 1) {
         const unsigned exception = static_cast<unsigned>(std::countr_zero(bits));
         if (!enabled(exception)) {
             continue;
@@ -108,6 +108,11 @@ int ExceptionState::execution_priority(bool primask) const {
         level = 0;
     }
     return level;
+}
+
+bool ExceptionState::wake_up_pending(std::uint32_t wake_mask) const {
+    const unsigned candidate = highest_of(pending_ & ~(std::uint64_t{wake_mask} << kFirstIrq));
+    return candidate != 0 && priority(candidate) < execution_priority(false);
 }
 
 unsigned ExceptionState::exception_to_take(bool primask) const {

@@ -220,7 +220,9 @@ std::unique_ptr<SystemControl> make_system_control(Chip &chip) {
     chip.on_irq_line_change(
         [&exceptions](unsigned irq, bool asserted) { exceptions.set_irq_line(irq, asserted); });
     scs->set_line_source([&chip] { return chip.irq_lines(); });
-    chip.core().wake_up_pending = [&exceptions] { return exceptions.wake_up_pending(); };
+    chip.core().wake_up_pending = [&exceptions, &core = chip.core()] {
+        return exceptions.wake_up_pending(core.wake_mask);
+    };
     return scs;
 }
 

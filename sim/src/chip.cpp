@@ -61,6 +61,9 @@ Chip::Chip()
             pads_ = std::make_unique<Pads>(*this);  // the pads follow CPR and CPR-AO
         }
     }
+    for (const std::string &name : model_order_) {
+        models_.at(name)->connect();
+    }
 }
 
 Chip::~Chip() = default;

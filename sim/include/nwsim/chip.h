@@ -38,6 +38,11 @@ struct CoreState {
     // Whether an interrupt is pending that would wake a sleeping core (PRIMASK not counted); set
     // by the interrupt controller when one is installed.
     std::function<bool()> wake_up_pending;
+    // Device interrupts that do not wake a sleeping core (bit n: interrupt n), from
+    // CPRAO_SLPCTL_INT_MASK; they still pend and are taken once the core runs.
+    std::uint32_t wake_mask = 0;
+    // Core cycles spent asleep.
+    std::uint64_t slept_cycles = 0;
 };
 
 class Chip {

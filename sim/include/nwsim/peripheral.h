@@ -13,6 +13,9 @@ class Peripheral {
     virtual void write(std::uint32_t offset, std::uint32_t value) = 0;
     // Back to the power-on state.
     virtual void reset() = 0;
+    // Called once every model of the board exists: a model that follows a block built after it
+    // subscribes to that block here.
+    virtual void connect() {}
     // Direct access for tests and neighbouring models: the word a register holds, and a store
     // with no side effect on the block (no access rules, no hooks). Blocks without stored
     // registers read 0 and take pokes as writes.

@@ -18,6 +18,7 @@ constexpr uint16_t kPieceSize = 16;  // data bytes per page-program or read comm
 constexpr uint16_t kPieces = FLASH_PAGE_SIZE / kPieceSize;
 constexpr uint16_t kAddressedCommand = 4;  // opcode and three address bytes
 constexpr uint16_t kOtpBytes = 48;         // bytes of a security-register page that are read
+constexpr uint16_t kMaxCommandWords = 65;  // the longest command a transaction takes, in words
 
 // Whether [addr, addr + size) lies inside the 24-bit flash address space.
 __RAM_CODE bool in_address_space(uint32_t addr, uint32_t size) {
@@ -93,13 +94,23 @@ __RAM_CODE uint32_t pack_word(const uint8_t *bytes, uint16_t size, uint16_t k) {
 
 // Pushes the whole command into the transmit FIFO as one burst, then waits until it has been
 // clocked out; its reply then sits in the receive FIFO, word for word. No time-out.
+// The words are packed first and then written back to back: the chip select ends as soon as the
+// transmit FIFO runs empty, so packing each word between the writes would let the flash see the
+// command cut into pieces. At most kMaxCommandWords words (260 bytes) go out.
 __RAM_CODE void nw_fmc_spi_write_nbyte(const uint8_t *txdata, uint16_t size) {
     if (size == 0U) {
         return;
     }
-    const uint16_t words = static_cast<uint16_t>((size + 3U) / 4U);
+    uint16_t words = static_cast<uint16_t>((size + 3U) / 4U);
+    if (words > kMaxCommandWords) {
+        words = kMaxCommandWords;
+    }
+    uint32_t mid_data[kMaxCommandWords];
     for (uint16_t k = 0; k < words; ++k) {
-        fmc_data_set(pack_word(txdata, size, k));
+        mid_data[k] = pack_word(txdata, size, k);
+    }
+    for (uint16_t k = 0; k < words; ++k) {
+        fmc_data_set(mid_data[k]);
     }
     for (;;) {
         const uint32_t sts = fmc_sts_get();

@@ -19,6 +19,7 @@
 #include "nwsim/core/semihosting.h"
 #include "nwsim/machine/console.h"
 #include "devices/board_device.h"
+#include "devices/factory_record.h"
 #include "devices/uart_console.h"
 #include "nwsim/machine/image.h"
 #include "devices/serial_flash.h"
@@ -50,8 +51,11 @@ class Machine {
     SerialFlash &flash() { return chip_.program_flash(); }
     Console &console() { return console_; }
 
-    // Erases the flash and clears RAM, then writes the image's flash contents and RAM segments.
+    // Erases the flash and clears RAM, writes the factory record (both copies), then the image's
+    // flash contents and RAM segments (an image reaching the record's place overwrites it).
     void load(const Image &image);
+    // The record load() writes; a valid one with the default values unless changed.
+    FactoryRecord &factory_record() { return factory_record_; }
     // Power-on reset: every model and the core; the core boots from 0x11001000.
     void reset();
 
@@ -88,6 +92,7 @@ class Machine {
     std::vector<std::unique_ptr<BoardDevice>> devices_;
     bool reset_requested_ = false;
     std::uint64_t resets_ = 0;
+    FactoryRecord factory_record_;
 };
 
 }  // namespace nwsim

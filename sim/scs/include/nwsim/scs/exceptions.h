@@ -68,13 +68,14 @@ class ExceptionState {
     int priority(unsigned exception) const;
 
     // Highest-priority pending exception that is enabled (0 when none), ignoring masks.
-    unsigned highest_pending() const;
+    unsigned highest_pending() const { return highest_of(pending_); }
     // Execution priority from the active exceptions, raised to 0 by PRIMASK.
     int execution_priority(bool primask) const;
     // The exception to take now, 0 when none: pending, enabled, and above the execution priority.
     unsigned exception_to_take(bool primask) const;
-    // Whether a pending exception would wake a sleeping core: as above, PRIMASK not counted.
-    bool wake_up_pending() const { return exception_to_take(false) != 0; }
+    // Whether a pending exception would wake a sleeping core: as above, PRIMASK not counted, and
+    // device interrupts whose bit is set in `wake_mask` left out.
+    bool wake_up_pending(std::uint32_t wake_mask = 0) const;
     bool any_irq_pending() const { return irq_pending() & enabled_; }
 
     // --- Processor side --------------------------------------------------------------------------
@@ -86,6 +87,7 @@ class ExceptionState {
     void set_current(unsigned exception) { current_ = exception; }
 
   private:
+    unsigned highest_of(std::uint64_t candidates) const;
     void notify() {
         if (listener_ != nullptr) {
             listener_->exception_state_changed();

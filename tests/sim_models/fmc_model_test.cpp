@@ -175,6 +175,15 @@ TEST_F(FmcModelTest, WindowUnreadableWhileBusyPoweredDownOrSwitchedOff) {
     EXPECT_FALSE(chip.flash_window_readable());
     cpr_fmc_ctl__fmc_xip_disable__setf(0);
     EXPECT_TRUE(chip.flash_window_readable());
+
+    // The sleep sequences' low-power value stops the controller's clocks; the chip's reset
+    // brings back the boot loader's setting.
+    EXPECT_EQ(cpr_fmc_ctl_get(), 0x3503u);
+    cpr_fmc_ctl_set(FMC_CACHE_RSTN_BIT | FMC_SSI_RSTN_BIT | FMC_LP_EN_BIT);
+    EXPECT_FALSE(chip.flash_window_readable());
+    chip.reset();
+    EXPECT_EQ(cpr_fmc_ctl_get(), 0x3503u);
+    EXPECT_TRUE(chip.flash_window_readable());
 }
 
 TEST_F(FmcModelTest, IdleFlagFollowsThePortAndAResetReleasesTheFlash) {

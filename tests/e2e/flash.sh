@@ -49,6 +49,13 @@ persist)
     expect_console "adc 0a5c" "uid 4e5740000001" "kept" "${rest[@]}"
     run
     expect_console "adc 0a5c" "uid 4e5740000001" "blank" "${rest[@]}"
+    # A file that cannot be the flash is refused, and left as it was.
+    head -c 1000 /dev/zero >"$tmp/short.bin"
+    "$nwsim" run --max-ms 10 --flash "$tmp/short.bin" "$image" </dev/null >"$tmp/out" 2>"$tmp/err"
+    status=$?
+    [ "$status" -eq 2 ] || fail "a 1000-byte flash file gave status $status, not 2"
+    grep -q "holds 1000 bytes" "$tmp/err" || fail "the refusal does not say why"
+    [ "$(stat -c %s "$tmp/short.bin")" -eq 1000 ] || fail "the refused file was rewritten"
     ;;
 misplaced)
     "$nwsim" run --max-ms 200 "$image" </dev/null >"$tmp/out" 2>"$tmp/err"

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Speed of the virtual chip's core on a CPU-bound loop, next to qemu-system-arm (micro:bit machine,
-# also a Cortex-M0) running the same loop, and the long lockstep run against Unicorn.
-#   bench/nwsim_speed.sh              speed of nwsim and qemu, and their ratio
+# Speed of the virtual chip's core on a CPU-bound loop and on a register-polling loop (a driver's
+# polled wait on a peripheral input register), next to qemu-system-arm (micro:bit machine, also a
+# Cortex-M0) running the same loops, and the long lockstep run against Unicorn.
+#   bench/nwsim_speed.sh              speed of nwsim and qemu on both loops, and their ratios
 #   bench/nwsim_speed.sh --lockstep   also the long differential run (20000 random streams)
 # Builds nwsim and the loop programs (Release) into build/bench-nwsim.
 # nwsim's rate is its own --stats figure (instructions / host time of the run, loading excluded).
-# qemu's rate comes from two runs of 50 M and 500 M loop passes: the extra instructions over the
+# qemu's rate comes from two runs of each loop (10x apart in passes): the extra instructions over the
 # extra wall time, so that qemu's start-up does not count.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,23 +20,25 @@ cmake --build "$build" -j 2 --target "${targets[@]}" >/dev/null
 nwsim=$build/sim/nwsim/nwsim
 loops=$build/bench/nwsim
 
-# Instructions of the loop program with N passes: 4 set-up, 8 per pass, 3 to exit.
+# Instructions of the CPU-bound loop with N passes: 4 set-up, 8 per pass, 3 to exit.
 loop_instructions() { echo $((4 + 8 * $1 + 3)); }
+# Instructions of the polling loop with N passes: 4 set-up, 5 per pass (one peripheral read),
+# 3 to exit.
+poll_instructions() { echo $((4 + 5 * $1 + 3)); }
 
-best_nwsim=0
-for round in 1 2 3; do
-    stats=$("$nwsim" run --stats "$loops/loop_nwsim.elf" 2>&1 >/dev/null)
-    rate=$(sed -n 's/^speed: \([0-9.]*\) million.*/\1/p' <<<"$stats")
-    best_nwsim=$(awk -v a="$best_nwsim" -v b="$rate" 'BEGIN { print (b > a) ? b : a }')
-done
-instructions=$(sed -n 's/^instructions: //p' <<<"$stats")
-expected=$(loop_instructions 50000000)
-[ "$instructions" = "$expected" ] || { echo "nwsim ran $instructions instructions, expected $expected" >&2; exit 1; }
-printf 'nwsim: %s million instructions per second (best of 3, %s instructions)\n' "$best_nwsim" "$instructions"
+# nwsim_rate PROGRAM EXPECTED_INSTRUCTIONS: best of 3 runs, in million instructions per second.
+nwsim_rate() {
+    local best=0 stats rate instructions
+    for round in 1 2 3; do
+        stats=$("$nwsim" run --stats "$1" 2>&1 >/dev/null)
+        rate=$(sed -n 's/^speed: \([0-9.]*\) million.*/\1/p' <<<"$stats")
+        best=$(awk -v a="$best" -v b="$rate" 'BEGIN { print (b > a) ? b : a }')
+    done
+    instructions=$(sed -n 's/^instructions: //p' <<<"$stats")
+    [ "$instructions" = "$2" ] || { echo "nwsim ran $instructions instructions of $1, expected $2" >&2; exit 1; }
+    echo "$best"
+}
 
-if ! command -v qemu-system-arm >/dev/null; then
-    nw_ensure_packages qemu-system-arm || { echo "qemu-system-arm missing: no comparison" >&2; exit 0; }
-fi
 run_qemu() {
     local start end
     start=$(date +%s.%N)
@@ -44,19 +47,46 @@ run_qemu() {
     end=$(date +%s.%N)
     awk -v s="$start" -v e="$end" 'BEGIN { print e - s }'
 }
-best_qemu=0
-for round in 1 2 3; do
-    short=$(run_qemu "$loops/loop_qemu_short.elf")
-    long=$(run_qemu "$loops/loop_qemu_long.elf")
-    extra=$(( $(loop_instructions 500000000) - $(loop_instructions 50000000) ))
-    rate=$(awk -v n="$extra" -v s="$short" -v l="$long" 'BEGIN { printf "%.1f", n / (l - s) / 1e6 }')
-    best_qemu=$(awk -v a="$best_qemu" -v b="$rate" 'BEGIN { print (b > a) ? b : a }')
-done
-printf 'qemu-system-arm -M microbit: %s million instructions per second (best of 3)\n' "$best_qemu"
-awk -v a="$best_nwsim" -v b="$best_qemu" \
-    'BEGIN { printf "ratio nwsim / qemu: %.2f\n", a / b }'
-awk -v a="$best_nwsim" 'BEGIN { exit !(a >= 100) }' &&
-    echo "goal >= 100 M instructions/s: met" || echo "goal >= 100 M instructions/s: NOT met"
+# qemu_rate SHORT LONG EXTRA_INSTRUCTIONS: best of 3, in million instructions per second.
+qemu_rate() {
+    local best=0 short long rate
+    for round in 1 2 3; do
+        short=$(run_qemu "$1")
+        long=$(run_qemu "$2")
+        rate=$(awk -v n="$3" -v s="$short" -v l="$long" 'BEGIN { printf "%.1f", n / (l - s) / 1e6 }')
+        best=$(awk -v a="$best" -v b="$rate" 'BEGIN { print (b > a) ? b : a }')
+    done
+    echo "$best"
+}
+
+# report NAME NWSIM_RATE QEMU_RATE GOAL_RATIO [INSTRUCTIONS_PER_ACCESS]
+report() {
+    printf '%s: nwsim %s, qemu-system-arm -M microbit %s million instructions per second' "$1" "$2" "$3"
+    [ -n "${5:-}" ] && awk -v a="$2" -v b="$3" -v k="$5" \
+        'BEGIN { printf " (%.1f and %.1f million peripheral reads per second)", a / k, b / k }'
+    echo
+    awk -v a="$2" -v b="$3" -v g="$4" -v n="$1" 'BEGIN {
+        r = a / b
+        printf "%s: ratio nwsim / qemu %.2f, goal >= %s: %s\n", n, r, g, (r >= g) ? "met" : "NOT met" }'
+}
+
+echo "load: $(uptime | sed 's/.*load average: //')"
+loop_rate=$(nwsim_rate "$loops/loop_nwsim.elf" "$(loop_instructions 50000000)")
+poll_rate=$(nwsim_rate "$loops/poll_nwsim.elf" "$(poll_instructions 5000000)")
+awk -v a="$loop_rate" 'BEGIN { exit !(a >= 100) }' &&
+    echo "CPU-bound goal >= 100 M instructions/s: met ($loop_rate)" ||
+    echo "CPU-bound goal >= 100 M instructions/s: NOT met ($loop_rate)"
+
+if ! command -v qemu-system-arm >/dev/null; then
+    nw_ensure_packages qemu-system-arm || { echo "qemu-system-arm missing: no comparison" >&2; exit 0; }
+fi
+qemu_loop=$(qemu_rate "$loops/loop_qemu_short.elf" "$loops/loop_qemu_long.elf" \
+    $(( $(loop_instructions 500000000) - $(loop_instructions 50000000) )))
+qemu_poll=$(qemu_rate "$loops/poll_qemu_short.elf" "$loops/poll_qemu_long.elf" \
+    $(( $(poll_instructions 50000000) - $(poll_instructions 5000000) )))
+report "CPU-bound" "$loop_rate" "$qemu_loop" 0.6
+report "register-polling" "$poll_rate" "$qemu_poll" 2 5
+echo "load: $(uptime | sed 's/.*load average: //')"
 
 if [ "${1:-}" = "--lockstep" ]; then
     echo "lockstep against Unicorn, 20000 streams of 200 instruction groups:"

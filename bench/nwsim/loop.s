@@ -17,17 +17,7 @@
     .equ ITERATIONS, 50000000
     .endif
 
-    .section .vectors, "a"
-    .word STACK_TOP
-    .word reset
-    .rept 46
-    .word hang
-    .endr
-
-    .text
-    .thumb_func
-hang:
-    b hang
+    .include "prologue.inc"
 
     .thumb_func
     .global reset

@@ -34,7 +34,9 @@ Cpu::Cpu(Chip &chip, SystemControl &scs)
     xip_.size = kXipSize;
     xip_.memory = chip.xip();
     for (CodeRegion *region : {&ram_, &xip_}) {
-        region->cache.assign(region->size / 2, Insn{});
+        // One record per half-word and one past the end, where running off the memory stops.
+        region->cache.assign(region->size / 2 + 1, Insn{});
+        region->cache.back().op = Op::RegionEnd;
         region->page_has_code.assign(region->size >> kPageShift, 0);
     }
     exceptions_.set_listener(this);
@@ -56,7 +58,7 @@ Cpu::~Cpu() {
 void Cpu::reset(std::uint32_t boot_table) {
     std::fill(std::begin(r_), std::end(r_), 0u);
     r_[14] = 0xFFFFFFFF;
-    n_ = z_ = c_ = v_ = false;
+    set_apsr(0);
     spsel_ = false;
     ipsr_ = 0;
     exceptions_.set_current(0);
@@ -95,14 +97,15 @@ void Cpu::set_reg(unsigned n, std::uint32_t value) {
 }
 
 std::uint32_t Cpu::apsr() const {
-    return (n_ ? 1u << 31 : 0) | (z_ ? 1u << 30 : 0) | (c_ ? 1u << 29 : 0) | (v_ ? 1u << 28 : 0);
+    const bool n = nz_ < 0, z = static_cast<std::uint32_t>(nz_) == 0;
+    return (n ? 1u << 31 : 0) | (z ? 1u << 30 : 0) | (c_ << 29) | ((v_ >> 31) << 28);
 }
 
 void Cpu::set_apsr(std::uint32_t value) {
-    n_ = (value >> 31) & 1;
-    z_ = (value >> 30) & 1;
+    const bool n = (value >> 31) & 1, z = (value >> 30) & 1;
+    nz_ = n ? (z ? static_cast<std::int64_t>(0xFFFFFFFF00000000u) : -1) : (z ? 0 : 1);
     c_ = (value >> 29) & 1;
-    v_ = (value >> 28) & 1;
+    v_ = ((value >> 28) & 1) << 31;
 }
 
 void Cpu::set_msp(std::uint32_t value) {
@@ -158,7 +161,8 @@ std::string Cpu::dump() const {
                   using_psp() ? "psp" : "msp", r_[14], pc_);
     out += line;
     std::snprintf(line, sizeof line, "xpsr = 0x%08x  [%c%c%c%c]  %s mode, exception %u\n", xpsr(),
-                  n_ ? 'N' : '-', z_ ? 'Z' : '-', c_ ? 'C' : '-', v_ ? 'V' : '-',
+                  apsr() >> 31 ? 'N' : '-', (apsr() >> 30) & 1 ? 'Z' : '-',
+                  (apsr() >> 29) & 1 ? 'C' : '-', (apsr() >> 28) & 1 ? 'V' : '-',
                   ipsr_ ? "handler" : "thread", ipsr_);
     out += line;
     std::snprintf(line, sizeof line, "msp = 0x%08x  psp = 0x%08x  primask = %u  control = 0x%x\n",
@@ -189,10 +193,21 @@ void Cpu::decode_into(CodeRegion &region, std::uint32_t offset) {
     if (offset + 2 < region.size) {
         hw2 = static_cast<std::uint16_t>(read_le(region.memory + offset + 2, 2));
     }
-    region.cache[offset >> 1] = decode(region.base + offset, hw1, hw2);
-    if (!breakpoints_.empty() && has_breakpoint(region.base + offset)) [[unlikely]] {
-        region.cache[offset >> 1].op = Op::DebugHalt;
+    Insn insn = decode(region.base + offset, hw1, hw2);
+    // A compare or test followed by a conditional branch becomes one record, unless a breakpoint
+    // sits on the branch. A store over the branch drops this record too (as for a 32-bit
+    // instruction), and so does setting a breakpoint there.
+    if (offset + 4 <= region.size && insn_size(hw1) == 2) {
+        const std::uint16_t next =
+            static_cast<std::uint16_t>(read_le(region.memory + offset + 2, 2));
+        if ((next >> 12) == 0xD && !has_breakpoint(region.base + offset + 2)) {
+            insn = fuse_pair(insn, decode(region.base + offset + 2, next, 0));
+        }
     }
+    if (!breakpoints_.empty() && has_breakpoint(region.base + offset)) [[unlikely]] {
+        insn.op = Op::DebugHalt;
+    }
+    region.cache[offset >> 1] = insn;
     region.page_has_code[offset >> kPageShift] = 1;
     if (offset + 2 < region.size) {
         region.page_has_code[(offset + 2) >> kPageShift] = 1;
@@ -242,10 +257,17 @@ void Cpu::sync_clock() {
     clock_.advance_to(cycles_);
 }
 
+// A peripheral access may schedule an event earlier than the one execute() runs up to: bring the
+// limit forward to it. Whatever asks for attention during the access (an interrupt pended, a stop,
+// memory changed) has already set the limit to 0, and that stays.
+void Cpu::note_access_events() {
+    limit_ = std::min(limit_, clock_.next_event_time());
+}
+
 bool Cpu::bus_read(std::uint32_t address, unsigned size, std::uint32_t &value) {
     sync_clock();
     const BusStatus status = bus_.read(address, size, value);
-    limit_ = 0;  // the access may have scheduled an event: look at the clock again
+    note_access_events();
     if (status != BusStatus::Ok) {
         fault_ = Fault::BusError;
         fault_detail_ = address;
@@ -258,7 +280,7 @@ bool Cpu::bus_write(std::uint32_t address, unsigned size, std::uint32_t value) {
     sync_clock();
     const BusStatus status =
         address - kXipBase < kXipSize ? BusStatus::ReadOnly : bus_.write(address, size, value);
-    limit_ = 0;
+    note_access_events();
     if (status != BusStatus::Ok) {
         fault_ = Fault::BusError;
         fault_detail_ = address;

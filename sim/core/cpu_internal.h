@@ -75,10 +75,11 @@ inline bool Cpu::store(std::uint32_t address, unsigned size, std::uint32_t value
     const std::uint32_t offset = address - kRamBase;
     if (offset < kRamSize) {
         write_le(ram_memory_ + offset, size, value);
-        const std::uint32_t before = offset >= 2 ? offset - 2 : 0;
-        if (ram_.page_has_code[before >> kPageShift] | ram_.page_has_code[offset >> kPageShift])
-            [[unlikely]] {
-            for (std::uint32_t off = before & ~1u; off < offset + size; off += 2) {
+        // A record before the store that reaches into its page (a 32-bit instruction, a fused
+        // pair) marks that page too.
+        if (ram_.page_has_code[offset >> kPageShift]) [[unlikely]] {
+            const std::uint32_t from = offset >= 2 ? (offset - 2) & ~1u : 0;
+            for (std::uint32_t off = from; off < offset + size; off += 2) {
                 ram_.cache[off >> 1].op = Op::Undecoded;
             }
         }

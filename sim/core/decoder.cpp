@@ -287,4 +287,42 @@ Insn decode(std::uint32_t address, std::uint16_t hw1, std::uint16_t hw2) {
     }
 }
 
+Insn fuse_pair(const Insn &first, const Insn &second) {
+    const auto cond = static_cast<unsigned>(second.op) - static_cast<unsigned>(Op::Beq);
+    if (cond > 13) {
+        return first;
+    }
+    switch (first.op) {
+        case Op::CmpImm:
+            return make(Op::CmpImmB, cond, first.b, first.imm, second.imm);
+        case Op::SubsImm8:
+            return make(Op::SubsImmB, cond, first.b, first.imm, second.imm);
+        case Op::CmpReg:
+            return make(Op::CmpRegB, cond, first.b, first.c, second.imm);
+        case Op::Tst:
+            return make(Op::TstB, cond, first.b, first.c, second.imm);
+        default:
+            return first;
+    }
+}
+
+Insn first_of_pair(const Insn &insn) {
+    switch (insn.op) {
+        case Op::CmpImmB:
+            return make(Op::CmpImm, 0, insn.b, 0, insn.c);
+        case Op::SubsImmB:
+            return make(Op::SubsImm8, insn.b, insn.b, 0, insn.c);
+        case Op::CmpRegB:
+            return make(Op::CmpReg, insn.b, insn.b, insn.c);
+        case Op::TstB:
+            return make(Op::Tst, insn.b, insn.b, insn.c);
+        default:
+            return insn;
+    }
+}
+
+Insn second_of_pair(const Insn &insn) {
+    return make(static_cast<Op>(static_cast<unsigned>(Op::Beq) + insn.a), 0, 0, 0, insn.imm);
+}
+
 }  // namespace nwsim::core

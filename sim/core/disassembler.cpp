@@ -254,6 +254,13 @@ std::string disassemble(const Insn &i) {
             return "(undefined)";
         case Op::DebugHalt:
             return "(breakpoint)";
+        case Op::RegionEnd:
+            return "(end of code memory)";
+        case Op::CmpImmB:
+        case Op::SubsImmB:
+        case Op::CmpRegB:
+        case Op::TstB:
+            return disassemble(first_of_pair(i)) + "; " + disassemble(second_of_pair(i));
     }
     return "?";
 }

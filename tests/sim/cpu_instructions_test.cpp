@@ -295,6 +295,71 @@ TEST(CodeCache, StoreOverSecondHalfOfBlTakesEffect) {
     EXPECT_EQ(cpu.pc(), kCode + 6);
 }
 
+// A compare and the conditional branch after it run as one decoded record when run() goes through
+// them: code under test is "cmp r0, #0; beq +4" at kCode, landing on kCode + 4 (not taken) or
+// kCode + 8 (taken), with breakpoints on both.
+class CompareAndBranch : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(cpu.write_memory(kCode, 2, 0x2800));      // cmp r0, #0
+        ASSERT_TRUE(cpu.write_memory(kCode + 2, 2, 0xD001));  // beq kCode + 8
+        cpu.add_breakpoint(kCode + 4);
+        cpu.add_breakpoint(kCode + 8);
+    }
+    // Runs from kCode with r0 = `r0` until a breakpoint; returns where it stopped.
+    std::uint32_t run_pair(std::uint32_t r0) {
+        cpu.set_reg(0, r0);
+        cpu.set_reg(PC, kCode);
+        EXPECT_EQ(cpu.run(cpu.cycles() + 100), core::StopReason::Halted);
+        return cpu.pc();
+    }
+    Machine machine;
+    core::Cpu &cpu = machine.cpu();
+};
+
+TEST_F(CompareAndBranch, TakesEachWayWithTheCostsOfTwoInstructions) {
+    const Cycles start = cpu.cycles();
+    const std::uint64_t executed = cpu.instructions();
+    EXPECT_EQ(run_pair(0), kCode + 8);
+    EXPECT_EQ(cpu.cycles() - start, 1u + 3u);
+    EXPECT_EQ(run_pair(1), kCode + 4);
+    EXPECT_EQ(cpu.cycles() - start, 4u + 1u + 1u);
+    EXPECT_EQ(cpu.instructions() - executed, 4u);
+}
+
+// Time running out after the compare stops the run between the two, as for any other pair.
+TEST_F(CompareAndBranch, DeadlineBetweenThemStopsAfterTheCompare) {
+    EXPECT_EQ(run_pair(0), kCode + 8);  // decoded as one record
+    cpu.set_reg(PC, kCode);
+    cpu.set_apsr(0);
+    const Cycles start = cpu.cycles();
+    EXPECT_EQ(cpu.run(start + 1), core::StopReason::Deadline);
+    EXPECT_EQ(cpu.pc(), kCode + 2);
+    EXPECT_EQ(cpu.apsr() >> 28, Z | C);  // 0 - 0: zero, no borrow
+    EXPECT_EQ(cpu.cycles(), start + 1);
+}
+
+// A breakpoint set on the branch after the pair was decoded halts there, the compare done.
+TEST_F(CompareAndBranch, BreakpointOnTheBranchHaltsBeforeIt) {
+    EXPECT_EQ(run_pair(0), kCode + 8);
+    cpu.add_breakpoint(kCode + 2);
+    EXPECT_EQ(run_pair(0), kCode + 2);
+    cpu.remove_breakpoint(kCode + 2);
+    EXPECT_EQ(run_pair(1), kCode + 4);
+}
+
+// The program overwriting the branch (beq to bne) changes what the pair does.
+TEST_F(CompareAndBranch, StoreOverTheBranchTakesEffect) {
+    EXPECT_EQ(run_pair(0), kCode + 8);
+    ASSERT_TRUE(cpu.write_memory(kCode + 0x20, 2, 0x8011));  // strh r1, [r2]
+    cpu.set_reg(1, 0xD101);                                  // bne kCode + 8
+    cpu.set_reg(2, kCode + 2);
+    cpu.set_reg(PC, kCode + 0x20);
+    cpu.step();
+    EXPECT_EQ(run_pair(0), kCode + 4);
+    EXPECT_EQ(run_pair(1), kCode + 8);
+}
+
 TEST(Cycles, FollowTheCortexM0Costs) {
     struct Cost {
         const char *text;

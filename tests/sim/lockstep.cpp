@@ -1,6 +1,9 @@
 // Lockstep differential test of the core against Unicorn (an independent ARM core): random streams
 // of defined ARMv6-M instructions run in both, with registers, flags and PC compared after every
-// instruction and the scratch RAM after every stream.
+// instruction and the scratch RAM after every stream. Each stream also runs straight through in a
+// second nwsim (run() to a breakpoint at its end, not one step at a time), which must end in the
+// same registers, flags, RAM, cycle count and instruction count as the stepped one: run() takes
+// paths that stepping does not (a compare and its branch as one record, no stop between them).
 //
 //   nwsim_lockstep [--seed N] [--programs N] [--groups N]
 // Exit status 0 when both cores agree; the first difference is printed with the instruction.
@@ -118,6 +121,8 @@ int main(int argc, char **argv) {
     }
     Machine machine;
     core::Cpu &cpu = machine.cpu();
+    Machine runner_machine;
+    core::Cpu &runner = runner_machine.cpu();
     std::mt19937 rng(options.seed);
     std::uint64_t instructions = 0;
 
@@ -140,11 +145,13 @@ int main(int argc, char **argv) {
              a += 2) {  // literals may lie past the end
             const std::uint32_t i = (a - kCodeBase) / 2;
             cpu.write_memory(a, 2, i < code.size() ? code[i] : 0);
+            runner.write_memory(a, 2, i < code.size() ? code[i] : 0);
         }
         for (std::uint32_t a = kScratchBase; a < kRamBase + kRamSize;
              ++a) {  // fresh Unicorn: zeros
             const std::uint32_t i = a - kScratchBase;
             cpu.write_memory(a, 1, i < scratch.size() ? scratch[i] : 0);
+            runner.write_memory(a, 1, i < scratch.size() ? scratch[i] : 0);
         }
         State start{};
         for (unsigned r = 0; r < 13; ++r) {
@@ -159,10 +166,15 @@ int main(int argc, char **argv) {
         for (unsigned r = 0; r < 15; ++r) {
             uc_reg_write(uc, kUnicornRegs[r], &start.regs[r]);
             cpu.set_reg(r, start.regs[r]);
+            runner.set_reg(r, start.regs[r]);
         }
         uc_reg_write(uc, UC_ARM_REG_APSR_NZCV, &start.flags);
         cpu.set_apsr(start.flags);
         cpu.set_reg(15, kCodeBase);
+        runner.set_apsr(start.flags);
+        runner.set_reg(15, kCodeBase);
+        const Cycles stepped_from = cpu.cycles();
+        const std::uint64_t stepped_instructions_from = cpu.instructions();
 
         std::uint32_t pc = kCodeBase;
         while (pc != end) {
@@ -187,13 +199,41 @@ int main(int argc, char **argv) {
             }
             pc = ours.regs[15];
         }
+        const Cycles run_from = runner.cycles();
+        const std::uint64_t run_instructions_from = runner.instructions();
+        runner.add_breakpoint(end);
+        const core::StopReason run_reason = runner.run(run_from + 100 * code.size() + 1000);
+        runner.remove_breakpoint(end);
+        const Cycles stepped_cycles = cpu.cycles() - stepped_from;
+        const Cycles run_cycles = runner.cycles() - run_from;
+        const std::uint64_t stepped_count = cpu.instructions() - stepped_instructions_from;
+        const std::uint64_t run_count = runner.instructions() - run_instructions_from;
+        if (run_reason != core::StopReason::Halted || !same(read_nwsim(runner), read_nwsim(cpu)) ||
+            run_cycles != stepped_cycles || run_count != stepped_count) {
+            std::printf(
+                "seed %u, program %u: run() and step() differ (%s); cycles %llu and %llu, "
+                "instructions %llu and %llu\n",
+                options.seed, p,
+                run_reason == core::StopReason::Halted ? "halted at the end" : "no halt",
+                static_cast<unsigned long long>(run_cycles),
+                static_cast<unsigned long long>(stepped_cycles),
+                static_cast<unsigned long long>(run_count),
+                static_cast<unsigned long long>(stepped_count));
+            std::printf("run() on the left, step() on the right:\n");
+            print_states(read_nwsim(runner), read_nwsim(cpu));
+            uc_close(uc);
+            return 1;
+        }
         for (std::uint32_t a = kScratchBase; a < kRamBase + kRamSize; a += 4) {
-            std::uint32_t theirs = 0, ours = 0;
+            std::uint32_t theirs = 0, ours = 0, run = 0;
             uc_mem_read(uc, a, &theirs, 4);
             cpu.read_memory(a, 4, ours);
-            if (ours != theirs) {
-                std::printf("seed %u, program %u: RAM at %08x differs: nwsim %08x, unicorn %08x\n",
-                            options.seed, p, a, ours, theirs);
+            runner.read_memory(a, 4, run);
+            if (ours != theirs || run != ours) {
+                std::printf(
+                    "seed %u, program %u: RAM at %08x differs: nwsim %08x (run straight "
+                    "through %08x), unicorn %08x\n",
+                    options.seed, p, a, ours, run, theirs);
                 uc_close(uc);
                 return 1;
             }

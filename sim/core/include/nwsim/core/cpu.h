@@ -2,7 +2,10 @@
 // instructions.
 //
 // Speed: code in RAM and in the execute-in-place window is decoded once into per-half-word records
-// (nwsim/core/insn.h) and run by one switch; data accesses to RAM and the window go straight to
+// (nwsim/core/insn.h) and run by threaded dispatch, with a compare or test and the conditional
+// branch after it fused into one record; the program counter, cycle count, its limit and the
+// flags live in the executor's locals and go back to the core's state only around calls. Data
+// accesses to RAM and the window go straight to
 // their memory; only peripheral and system-control accesses go through the bus. Time is kept in a
 // local cycle count and handed to the chip clock only when an event falls due or a peripheral is
 // accessed, so clock events cost nothing per instruction. A store to RAM that holds decoded code
@@ -187,29 +190,12 @@ class Cpu final : private ExceptionListener {
         limit_ = 0;
     }
 
-    template <bool kTrace>
+    // Runs instructions until cycles_ reaches limit_; kObserve: with trace or watchpoints.
+    template <bool kObserve>
     void execute();
     void decode_into(CodeRegion &region, std::uint32_t offset);
     CodeRegion *code_region_for(std::uint32_t address);
 
-    // Sum with carry in; sets N, Z, C and V as ADDS/ADCS do.
-    std::uint32_t add_with_carry(std::uint32_t x, std::uint32_t y, std::uint32_t carry_in) {
-        const std::uint32_t result = x + y + carry_in;
-        c_ = carry_in ? result <= x : result < x;
-        v_ = ((x ^ result) & (y ^ result)) >> 31;
-        n_ = result >> 31;
-        z_ = result == 0;
-        return result;
-    }
-    // x - y; sets N, Z, C (no borrow) and V as SUBS/CMP do.
-    std::uint32_t subtract(std::uint32_t x, std::uint32_t y) {
-        const std::uint32_t result = x - y;
-        c_ = x >= y;
-        v_ = ((x ^ y) & (x ^ result)) >> 31;
-        n_ = result >> 31;
-        z_ = result == 0;
-        return result;
-    }
     bool using_psp() const { return spsel_ && ipsr_ == 0; }
     void write_sp(std::uint32_t value) { r_[13] = value & ~3u; }
     void set_mode_and_stack(unsigned ipsr, bool spsel);
@@ -220,6 +206,7 @@ class Cpu final : private ExceptionListener {
     bool bus_read(std::uint32_t address, unsigned size, std::uint32_t &value);
     bool bus_write(std::uint32_t address, unsigned size, std::uint32_t value);
     void sync_clock();
+    void note_access_events();
 
     // Exceptions
     void check_exceptions();
@@ -234,7 +221,10 @@ class Cpu final : private ExceptionListener {
     void wait_for_interrupt(bool wfe);
     bool wake_condition() const;
 
-    void update_observing() { observing_ = trace_ != nullptr || !watchpoints_.empty(); }
+    void update_observing() {
+        observing_ = trace_ != nullptr || !watchpoints_.empty();
+        limit_ = 0;  // run() picks the executor again
+    }
     // Trace and watchpoints on a data access; false when a watchpoint halts the instruction.
     bool observe_access(bool write, std::uint32_t address, unsigned size, std::uint32_t value);
     void trace_instruction(std::uint32_t pc, const Insn &insn);
@@ -250,7 +240,12 @@ class Cpu final : private ExceptionListener {
     std::uint32_t r_[16] = {};
     std::uint32_t pc_ = 0;
     std::uint32_t other_sp_ = 0;
-    bool n_ = false, z_ = false, c_ = false, v_ = false;
+    // Flags, kept the way the executor produces them: N and Z from nz_ (the result sign-extended:
+    // N is its sign, Z is its low word being 0; N and Z both set is 0xFFFFFFFF00000000), C is c_
+    // (0 or 1), V is bit 31 of v_.
+    std::int64_t nz_ = 1;
+    std::uint32_t c_ = 0;
+    std::uint32_t v_ = 0;
     bool thumb_ = true;
     bool spsel_ = false;
     unsigned ipsr_ = 0;

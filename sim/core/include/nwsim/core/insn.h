@@ -8,112 +8,34 @@
 
 namespace nwsim::core {
 
-enum class Op : std::uint8_t {
-    Undecoded = 0,  // not decoded yet, or its memory was written since
-    // Shifts and moves with immediates
-    LslImm,
-    LsrImm,
-    AsrImm,
-    MovsReg,
-    AddsReg,
-    SubsReg,
-    AddsImm3,
-    SubsImm3,
-    MovsImm,
-    CmpImm,
-    AddsImm8,
-    SubsImm8,
-    // Data processing, two low registers
-    Ands,
-    Eors,
-    LslReg,
-    LsrReg,
-    AsrReg,
-    Adcs,
-    Sbcs,
-    RorReg,
-    Tst,
-    Rsbs,
-    CmpReg,
-    Cmn,
-    Orrs,
-    Muls,
-    Bics,
-    Mvns,
-    // High registers
-    AddHi,
-    AddPc,
-    CmpHi,
-    MovHi,
-    MovPc,
-    Bx,
-    Blx,
-    // Loads and stores
-    LdrLit,
-    StrReg,
-    StrhReg,
-    StrbReg,
-    LdrsbReg,
-    LdrReg,
-    LdrhReg,
-    LdrbReg,
-    LdrshReg,
-    StrImm,
-    LdrImm,
-    StrbImm,
-    LdrbImm,
-    StrhImm,
-    LdrhImm,
-    StrSp,
-    LdrSp,
-    Adr,
-    AddSpToReg,
-    AddSp,
-    SubSp,
-    Sxth,
-    Sxtb,
-    Uxth,
-    Uxtb,
-    Rev,
-    Rev16,
-    Revsh,
-    Push,
-    Pop,
-    Stm,
-    Ldm,
-    Cpsie,
-    Cpsid,
-    Bkpt,
-    Nop,
-    Wfe,
-    Wfi,
-    Sev,
-    // Branches (conditions in the order of their encodings)
-    Beq,
-    Bne,
-    Bcs,
-    Bcc,
-    Bmi,
-    Bpl,
-    Bvs,
-    Bvc,
-    Bhi,
-    Bls,
-    Bge,
-    Blt,
-    Bgt,
-    Ble,
-    B,
-    Bl,
-    Svc,
-    // 32-bit system instructions
-    Msr,
-    Mrs,
-    Barrier,
-    Udf,        // permanently undefined (UDF, UDF.W)
-    Undefined,  // no ARMv6-M instruction
-    DebugHalt,  // a debugger's breakpoint in place of the instruction: halts before it
-};
+// The operations, listed once so that the executor's table of handlers follows the enumeration.
+// Undecoded (0): not decoded yet, or its memory was written since. Branches with conditions come in
+// the order of their encodings. Udf: permanently undefined (UDF, UDF.W); Undefined: no ARMv6-M
+// instruction; DebugHalt: a debugger's breakpoint in place of the instruction, halting before it;
+// RegionEnd: the record past the end of a code memory, reached only by running off its end.
+// The *B operations are a flag-setting instruction and the conditional branch after it in one
+// record (see fuse_pair).
+#define NW_CORE_OPS(X)                                                                            \
+    X(Undecoded)                                                                                  \
+    X(LslImm)                                                                                     \
+    X(LsrImm) X(AsrImm) X(MovsReg) X(AddsReg) X(SubsReg) X(AddsImm3) X(SubsImm3) X(MovsImm)       \
+        X(CmpImm) X(AddsImm8) X(SubsImm8) X(Ands) X(Eors) X(LslReg) X(LsrReg) X(AsrReg) X(Adcs)   \
+            X(Sbcs) X(RorReg) X(Tst) X(Rsbs) X(CmpReg) X(Cmn) X(Orrs) X(Muls) X(Bics) X(Mvns)     \
+                X(AddHi) X(AddPc) X(CmpHi) X(MovHi) X(MovPc) X(Bx) X(Blx) X(LdrLit) X(StrReg)     \
+                    X(StrhReg) X(StrbReg) X(LdrsbReg) X(LdrReg) X(LdrhReg) X(LdrbReg) X(LdrshReg) \
+                        X(StrImm) X(LdrImm) X(StrbImm) X(LdrbImm) X(StrhImm) X(LdrhImm) X(StrSp)  \
+                            X(LdrSp) X(Adr) X(AddSpToReg) X(AddSp) X(SubSp) X(Sxth) X(Sxtb)       \
+                                X(Uxth) X(Uxtb) X(Rev) X(Rev16) X(Revsh) X(Push) X(Pop) X(Stm)    \
+                                    X(Ldm) X(Cpsie) X(Cpsid) X(Bkpt) X(Nop) X(Wfe) X(Wfi) X(Sev)  \
+                                        X(Beq) X(Bne) X(Bcs) X(Bcc) X(Bmi) X(Bpl) X(Bvs) X(Bvc)   \
+                                            X(Bhi) X(Bls) X(Bge) X(Blt) X(Bgt) X(Ble) X(B) X(Bl)  \
+                                                X(Svc) X(Msr) X(Mrs) X(Barrier) X(Udf)            \
+                                                    X(Undefined) X(DebugHalt) X(RegionEnd)        \
+                                                        X(CmpImmB) X(SubsImmB) X(CmpRegB) X(TstB)
+
+#define NW_CORE_OP_ENUMERATOR(name) name,
+enum class Op : std::uint8_t { NW_CORE_OPS(NW_CORE_OP_ENUMERATOR) };
+#undef NW_CORE_OP_ENUMERATOR
 
 struct Insn {
     Op op = Op::Undecoded;
@@ -125,6 +47,17 @@ struct Insn {
 
 // Decodes the instruction at `address` whose first half-word is `hw1` and next half-word `hw2`.
 Insn decode(std::uint32_t address, std::uint16_t hw1, std::uint16_t hw2);
+
+// A flag-setting compare, subtract or test (`first`) and the conditional branch right after it
+// (`second`) as one record, run by the executor as the two instructions; `first` unchanged when
+// the pair has no combined form. Fused records: a = condition (0 EQ ... 13 LE), imm = branch
+// target; CmpImmB and SubsImmB: b = register, c = 8-bit immediate; CmpRegB and TstB: b, c =
+// registers.
+Insn fuse_pair(const Insn &first, const Insn &second);
+// The first instruction of a fused record; any other record unchanged.
+Insn first_of_pair(const Insn &insn);
+// The conditional branch of a fused record.
+Insn second_of_pair(const Insn &insn);
 
 // Size in bytes of an instruction whose first half-word is `hw1`.
 inline unsigned insn_size(std::uint16_t hw1) {

@@ -11,6 +11,7 @@
 #include "models/pwm_timer_model.h"
 #include "models/i2c_model.h"
 #include "models/spi_model.h"
+#include "models/timer_model.h"
 #include "models/uart_model.h"
 #include "nwsim/chip.h"
 #include "nwsim/register_bank.h"
@@ -56,6 +57,12 @@ const BoardEntry kBoard[] = {
     {"SPI0", make<SpiModel, 0u>},
     {"SPI1", make<SpiModel, 1u>},
     {"SPI2", make<SpiModel, 2u>},
+    {"TIMER0", make<TimerModel, TimerModel::Kind::General, 0u>},
+    {"TIMER1", make<TimerModel, TimerModel::Kind::General, 1u>},
+    {"TIMER2", make<TimerModel, TimerModel::Kind::General, 2u>},
+    {"TIMER3", make<TimerModel, TimerModel::Kind::General, 3u>},
+    {"AOTIMER0", make<TimerModel, TimerModel::Kind::AlwaysOn, 0u>},
+    {"AOTIMER1", make<TimerModel, TimerModel::Kind::AlwaysOn, 1u>},
 };
 
 }  // namespace

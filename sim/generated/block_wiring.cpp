@@ -18,22 +18,22 @@ constexpr FieldRef kCpraoReset[] = {{0, 0}};
 constexpr FieldRef kCpraoClock[] = {{0, 0}};
 constexpr std::uint8_t kAotimer0Irqs[] = {27};
 constexpr FieldRef kAotimer0Reset[] = {{0, 0}};
-constexpr FieldRef kAotimer0Clock[] = {{0, 0}};
+constexpr FieldRef kAotimer0Clock[] = {{0x4000247CU, 0x00000001U}, {0x4000247CU, 0x00000004U}};
 constexpr std::uint8_t kAotimer1Irqs[] = {28};
 constexpr FieldRef kAotimer1Reset[] = {{0, 0}};
-constexpr FieldRef kAotimer1Clock[] = {{0, 0}};
+constexpr FieldRef kAotimer1Clock[] = {{0x4000247CU, 0x00000001U}, {0x4000247CU, 0x00000008U}};
 constexpr std::uint8_t kTimer0Irqs[] = {5};
 constexpr FieldRef kTimer0Reset[] = {{0, 0}};
-constexpr FieldRef kTimer0Clock[] = {{0, 0}};
+constexpr FieldRef kTimer0Clock[] = {{0x40000070U, 0x00000008U}};
 constexpr std::uint8_t kTimer1Irqs[] = {6};
 constexpr FieldRef kTimer1Reset[] = {{0, 0}};
-constexpr FieldRef kTimer1Clock[] = {{0, 0}};
+constexpr FieldRef kTimer1Clock[] = {{0x40000070U, 0x00000008U}};
 constexpr std::uint8_t kTimer2Irqs[] = {7};
 constexpr FieldRef kTimer2Reset[] = {{0, 0}};
-constexpr FieldRef kTimer2Clock[] = {{0, 0}};
+constexpr FieldRef kTimer2Clock[] = {{0x40000070U, 0x00000008U}};
 constexpr std::uint8_t kTimer3Irqs[] = {8};
 constexpr FieldRef kTimer3Reset[] = {{0, 0}};
-constexpr FieldRef kTimer3Clock[] = {{0, 0}};
+constexpr FieldRef kTimer3Clock[] = {{0x40000070U, 0x00000008U}};
 constexpr std::uint8_t kWdtIrqs[] = {9};
 constexpr FieldRef kWdtReset[] = {{0, 0}};
 constexpr FieldRef kWdtClock[] = {{0, 0}};
@@ -109,12 +109,12 @@ constexpr BlockWiring kWiring[] = {
     {"GPIO", 0x40001000U, {kGpioIrqs, 1}, {kGpioReset, 0}, {kGpioClock, 0}},
     {"RTC", 0x40002000U, {kRtcIrqs, 1}, {kRtcReset, 0}, {kRtcClock, 0}},
     {"CPRAO", 0x40002400U, {kCpraoIrqs, 0}, {kCpraoReset, 0}, {kCpraoClock, 0}},
-    {"AOTIMER0", 0x40002800U, {kAotimer0Irqs, 1}, {kAotimer0Reset, 0}, {kAotimer0Clock, 0}},
-    {"AOTIMER1", 0x40002814U, {kAotimer1Irqs, 1}, {kAotimer1Reset, 0}, {kAotimer1Clock, 0}},
-    {"TIMER0", 0x40003000U, {kTimer0Irqs, 1}, {kTimer0Reset, 0}, {kTimer0Clock, 0}},
-    {"TIMER1", 0x40003014U, {kTimer1Irqs, 1}, {kTimer1Reset, 0}, {kTimer1Clock, 0}},
-    {"TIMER2", 0x40003028U, {kTimer2Irqs, 1}, {kTimer2Reset, 0}, {kTimer2Clock, 0}},
-    {"TIMER3", 0x4000303CU, {kTimer3Irqs, 1}, {kTimer3Reset, 0}, {kTimer3Clock, 0}},
+    {"AOTIMER0", 0x40002800U, {kAotimer0Irqs, 1}, {kAotimer0Reset, 0}, {kAotimer0Clock, 2}},
+    {"AOTIMER1", 0x40002814U, {kAotimer1Irqs, 1}, {kAotimer1Reset, 0}, {kAotimer1Clock, 2}},
+    {"TIMER0", 0x40003000U, {kTimer0Irqs, 1}, {kTimer0Reset, 0}, {kTimer0Clock, 1}},
+    {"TIMER1", 0x40003014U, {kTimer1Irqs, 1}, {kTimer1Reset, 0}, {kTimer1Clock, 1}},
+    {"TIMER2", 0x40003028U, {kTimer2Irqs, 1}, {kTimer2Reset, 0}, {kTimer2Clock, 1}},
+    {"TIMER3", 0x4000303CU, {kTimer3Irqs, 1}, {kTimer3Reset, 0}, {kTimer3Clock, 1}},
     {"WDT", 0x40004000U, {kWdtIrqs, 1}, {kWdtReset, 0}, {kWdtClock, 0}},
     {"I2C", 0x40006000U, {kI2CIrqs, 1}, {kI2CReset, 1}, {kI2CClock, 1}},
     {"UART0", 0x40010000U, {kUart0Irqs, 1}, {kUart0Reset, 1}, {kUart0Clock, 1}},

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "nwsim/block_wiring.h"
 #include "nwsim/register_table.h"
 #include "nwsim/scs/system_control.h"
 
@@ -100,6 +101,16 @@ void ChipFixture::poke(std::uint32_t address, std::uint32_t value) {
         ADD_FAILURE() << "poke of unmapped address " << address;
     }
     trace.enable(was);
+}
+
+void ChipFixture::run_block(const char *instance) {
+    const nwsim::BlockWiring &wiring = nwsim::wiring_of(instance);
+    for (const nwsim::FieldRef &enable : wiring.clocks) {
+        poke(enable.address, peek(enable.address) | enable.mask);
+    }
+    for (const nwsim::FieldRef &reset : wiring.resets) {
+        poke(reset.address, peek(reset.address) | reset.mask);
+    }
 }
 
 }  // namespace nwtest

@@ -54,6 +54,9 @@ class ChipFixture : public ::testing::Test {
     }
     std::uint32_t peek(std::uint32_t address);              // read without tracing or time
     void poke(std::uint32_t address, std::uint32_t value);  // write without tracing or time
+    // Switches on the bus clocks and releases the soft resets the block follows in CPR / CPR-AO,
+    // as its driver's clock set-up leaves them, for tests that start past that set-up.
+    void run_block(const char *instance);
 
   private:
     nwsim::host::ChipScope scope_{chip};

@@ -108,6 +108,7 @@ TEST_F(AoTimerDriver, PeriodLoadsThirtyTwoTicksPerMillisecond) {
         SCOPED_TRACE(c.us);
         EXPECT_EQ(nw_aotimer_us_to_ticks(c.us), c.tlc);
     }
+    run_block("AOTIMER0");
     poke(kAoTimerBase + kTcr, 0x3);
     nw_aotimer_set_value(AOTIMER0_IDX, 1000);
     EXPECT_TRUE(TraceIs(chip, {{R, "AOTIMER0.AOTIMER_TCR", 0x3},
@@ -128,6 +129,7 @@ TEST_F(AoTimerDriver, StartEnablesLine27PlusIndexAndWaitsForTheEnableToReadBack)
                                {R, "AOTIMER1.AOTIMER_TCR", 0x2},
                                {R, "AOTIMER1.AOTIMER_TCR", 0x2},
                                {R, "AOTIMER1.AOTIMER_TCR", 0x3}}));
+    run_block("AOTIMER0");
     clear_trace();
     nw_aotimer_start(AOTIMER0_IDX);
     ASSERT_FALSE(chip.bus().trace().accesses().empty());
@@ -135,6 +137,7 @@ TEST_F(AoTimerDriver, StartEnablesLine27PlusIndexAndWaitsForTheEnableToReadBack)
 }
 
 TEST_F(AoTimerDriver, StopClearsOnlyTheEnable) {
+    run_block("AOTIMER1");
     poke(kAoTimerBase + kStride + kTcr, 0x3);
     nw_aotimer_stop(AOTIMER1_IDX);
     EXPECT_TRUE(

@@ -120,6 +120,7 @@ TEST_F(TimerDriver, StartEnablesTheLineUnmasksAndEnables) {
     for (std::uint8_t idx = 0; idx < TIMER_NUM; ++idx) {
         SCOPED_TRACE(int(idx));
         const std::uint32_t tcr = kTimerBase + idx * kStride + kTcr;
+        run_block(("TIMER" + std::to_string(idx)).c_str());
         poke(tcr, 0x6);  // interrupt masked, cycle mode, stopped
         clear_trace();
         nw_timer_start(idx);
@@ -133,6 +134,7 @@ TEST_F(TimerDriver, StartEnablesTheLineUnmasksAndEnables) {
 }
 
 TEST_F(TimerDriver, StopClearsOnlyTheEnable) {
+    run_block("TIMER3");
     poke(kTimerBase + 3 * kStride + kTcr, 0x3);
     nw_timer_stop(TIMER3_IDX);
     EXPECT_TRUE(TraceIs(chip, {{R, "TIMER3.TIMER_TCR", 0x3}, {W, "TIMER3.TIMER_TCR", 0x2}}));

@@ -11,6 +11,7 @@
 #include "models/pwm_timer_model.h"
 #include "models/i2c_model.h"
 #include "models/spi_model.h"
+#include "models/rtc_model.h"
 #include "models/timer_model.h"
 #include "models/uart_model.h"
 #include "nwsim/chip.h"
@@ -63,6 +64,7 @@ const BoardEntry kBoard[] = {
     {"TIMER3", make<TimerModel, TimerModel::Kind::General, 3u>},
     {"AOTIMER0", make<TimerModel, TimerModel::Kind::AlwaysOn, 0u>},
     {"AOTIMER1", make<TimerModel, TimerModel::Kind::AlwaysOn, 1u>},
+    {"RTC", make<RtcModel>},
 };
 
 }  // namespace

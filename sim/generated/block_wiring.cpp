@@ -12,7 +12,7 @@ constexpr FieldRef kGpioReset[] = {{0, 0}};
 constexpr FieldRef kGpioClock[] = {{0, 0}};
 constexpr std::uint8_t kRtcIrqs[] = {4};
 constexpr FieldRef kRtcReset[] = {{0, 0}};
-constexpr FieldRef kRtcClock[] = {{0, 0}};
+constexpr FieldRef kRtcClock[] = {{0x40000070U, 0x00000002U}, {0x4000247CU, 0x00000002U}};
 constexpr std::uint8_t kCpraoIrqs[] = {0};
 constexpr FieldRef kCpraoReset[] = {{0, 0}};
 constexpr FieldRef kCpraoClock[] = {{0, 0}};
@@ -107,7 +107,7 @@ constexpr FieldRef kBleComnClock[] = {{0, 0}};
 constexpr BlockWiring kWiring[] = {
     {"CPR", 0x40000000U, {kCprIrqs, 9}, {kCprReset, 0}, {kCprClock, 0}},
     {"GPIO", 0x40001000U, {kGpioIrqs, 1}, {kGpioReset, 0}, {kGpioClock, 0}},
-    {"RTC", 0x40002000U, {kRtcIrqs, 1}, {kRtcReset, 0}, {kRtcClock, 0}},
+    {"RTC", 0x40002000U, {kRtcIrqs, 1}, {kRtcReset, 0}, {kRtcClock, 2}},
     {"CPRAO", 0x40002400U, {kCpraoIrqs, 0}, {kCpraoReset, 0}, {kCpraoClock, 0}},
     {"AOTIMER0", 0x40002800U, {kAotimer0Irqs, 1}, {kAotimer0Reset, 0}, {kAotimer0Clock, 2}},
     {"AOTIMER1", 0x40002814U, {kAotimer1Irqs, 1}, {kAotimer1Reset, 0}, {kAotimer1Clock, 2}},

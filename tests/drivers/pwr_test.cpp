@@ -199,6 +199,7 @@ TEST_F(PwrDriver, PwrkeyInitClocksTheRtcAndClearsEveryPowerKeyRegister) {
 }
 
 TEST_F(PwrDriver, PwrkeyWakePinSetsLevelEnableAndInterrupt) {
+    run_block("RTC");
     poke(0x4000205C, 0x00000021);  // RTC_PWRKEY_CTRL0: pins 0 and 5 wake low
     nw_pwr_pwrkey_deepsleep_wake_config(5, DEEP_SLEEP_GPIO_WAKE_HIGH_LEVEL);
     const auto &trace = chip.bus().trace().accesses();
@@ -270,6 +271,7 @@ TEST_F(PwrDriver, PwrkeyToggleTwiceRestoresTheLevelWhateverTheOtherPins) {
 }
 
 TEST_F(PwrDriver, PwrkeyLatchIsAcknowledgedAndDisarmedOnce) {
+    run_block("RTC");
     poke(0x40002064, 0x80000003);  // armed, debounced level, latched
     EXPECT_EQ(nw_pwr_pwrkey_intr_clear(), 1);
     EXPECT_TRUE(

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The timer example's download image booted on nwsim.
 #   timer_example.sh boot NWSIM IMAGE
-#     boot  nothing is printed before the calibration's "f_lfclk: N" line; the calibration ends
-#           (in the good band, or with its failure line) and the demo starts, prints its header and
-#           then one line a second of virtual time, the first after 1.5 s
+#     boot  nothing is printed before the calibration's "f_lfclk: N" line, N in the good band
+#           31360-31999; the demo prints its header and then one line a second of virtual time,
+#           the first after 1.5 s, each with every timer at its rate: timer0 1000, timer1 about
+#           100, timer2 about 10, timer3 once (second 2), aotimer0 about 20, rtc 1
 set -uo pipefail
 what=$1 nwsim=$2 image=$3
 tmp=$(mktemp -d)
@@ -22,13 +23,24 @@ boot)
     "$nwsim" run --max-ms 2600 "$image" </dev/null >"$tmp/out" 2>"$tmp/err"
     status=$?
     [ "$status" -eq 124 ] || fail "nwsim ended with status $status before its time limit"
-    head -1 "$tmp/out" | grep -Eq '^f_lfclk: [0-9]+$' || fail "the first line is not the calibration's"
-    sed -n 2p "$tmp/out" | grep -q '^rc32k calib failed$' && calib_lines=2 || calib_lines=1
-    sed -n "$((calib_lines + 1))p" "$tmp/out" | grep -q '^timer_demo: ' ||
+    f=$(head -1 "$tmp/out" | sed -n 's/^f_lfclk: \([0-9][0-9]*\)$/\1/p')
+    [ -n "$f" ] || fail "the first line is not the calibration's"
+    [ "$f" -ge 31360 ] && [ "$f" -le 31999 ] || fail "f_lfclk $f is not in the good band"
+    sed -n 2p "$tmp/out" | grep -q '^timer_demo: ' ||
         fail "the demo's header does not follow the calibration"
-    [ "$(grep -c '^second [0-9]*: timer0 ' "$tmp/out")" -eq 2 ] ||
-        fail "not one line a second (at 1.5 s and 2.5 s)"
-    [ "$(wc -l <"$tmp/out")" -eq $((calib_lines + 3)) ] || fail "unexpected console lines"
+    [ "$(wc -l <"$tmp/out")" -eq 4 ] || fail "not one line a second (at 1.5 s and 2.5 s)"
+    # The RC-clocked counts may fall one short while the calibrator pulls the RC up to 32000 Hz.
+    in_range() { [ "$2" -ge "$3" ] && [ "$2" -le "$4" ] || fail "second $1: $5 $2 not in $3..$4"; }
+    for second in 1 2; do
+        line=$(grep "^second $second: " "$tmp/out") || fail "no line for second $second"
+        read -r _ _ _ t0 _ t1 _ t2 _ t3 _ ao _ rtc <<<"$line"
+        in_range "$second" "$t0" 1000 1000 timer0
+        in_range "$second" "$t1" 98 100 timer1
+        in_range "$second" "$t2" 9 10 timer2
+        in_range "$second" "$t3" $((second - 1)) $((second - 1)) timer3
+        in_range "$second" "$ao" 19 20 aotimer0
+        in_range "$second" "$rtc" 1 1 rtc
+    done
     ;;
 *)
     echo "usage: $0 boot NWSIM IMAGE" >&2

@@ -75,8 +75,10 @@ class Calibration : public nwtest::ChipFixture {
     Calibration() { use_hfclk(CLOCK_HFCLK_IN_32M); }
 
     // Brings the shared adjustment code to `code` through one-shot corrections: a count of 1
-    // measures far too fast (code 0), then a count that measures `code` steps too slow.
+    // measures far too fast (code 0), then a count that measures `code` steps too slow. Each
+    // measurement is found finished with its count (the driver clears the event after each).
     void drive_code_to(std::uint32_t code) {
+        run_block("RTC");
         struct {
             std::uint32_t code, count;
         } const counts[] = {{0, 1}, {19, 16015}, {0x1000, 19992}, {0x3FA0, 77682}};
@@ -85,6 +87,7 @@ class Calibration : public nwtest::ChipFixture {
         nw_rc32k_soft_calib_start();
         for (const auto &c : counts) {
             if (c.code == code && code != 0) {
+                poke(kAllIntrAo, 0x20);
                 poke(kFreqTimerVal, c.count);
                 nw_rc32k_soft_calib_start();
             }
@@ -175,6 +178,7 @@ TEST_F(Calibration, FrequencyFromTheWindowCount) {
         SCOPED_TRACE(testing::Message()
                      << c.hfclk << " Hz, count word " << std::hex << c.hfcnt_val);
         use_hfclk(c.hfclk);
+        run_block("RTC");
         poke(kHfcfg, c.hfcfg);
         poke(kLfcfg, 0x00100031);  // the window as written, write enable included
         EXPECT_EQ(nw_flfclk_calcu(c.hfcnt_val), c.hz);
@@ -330,6 +334,8 @@ TEST_F(Calibration, SoftwareLoopUsesThe24MHzReferenceAt48MHz) {
 }
 
 TEST_F(Calibration, SoftwareLoopGivesUpAfterItsPassLimitWithTheCodeClamped) {
+    // An RC that runs at 34133 Hz whatever its code: the measurement stays as set here.
+    chip.install("RTC", std::make_unique<nwsim::RegisterFile>(kRtcBase, kRtcSize));
     drive_code_to(0x1000);
     poke(kAllIntrAo, 0x20);
     poke(kFreqTimerVal, 150000);  // 34133 Hz whatever the code: 1367 steps down each pass
@@ -393,6 +399,7 @@ TEST_F(Calibration, OneShotMeasurementThatNeverEndsIsReported) {
 }
 
 TEST_F(Calibration, BackgroundMeasurementArmsAndDisarms) {
+    run_block("RTC");
     nw_rc32k_soft_calib_enable();
     nw_rc32k_soft_calib_disable();
     EXPECT_TRUE(TraceIs(chip, {{W, "RTC_AO_TIMER_CTL", 0},

@@ -144,6 +144,7 @@ TEST_F(RtcDriver, OutOfRangeValuesAreCutToTheirFields) {
 }
 
 TEST_F(RtcDriver, StartAndStopChangeOnlyTheCounterEnable) {
+    run_block("RTC");
     poke(kIcr, 0x28);
     nw_rtc_start();
     nw_rtc_stop();
@@ -174,6 +175,7 @@ TEST_F(RtcDriver, TimeIsTakenFromOneReadOfTheCounter) {
 }
 
 TEST_F(RtcDriver, DayFieldUsesAllFifteenBits) {
+    run_block("RTC");
     poke(kCcvr, 0xFFFE0000u | (5u << 12) | (4u << 6) | 3u);
     Rtc_DateTypeDef_t date = {};
     nw_rtc_date_get(&date);
@@ -184,6 +186,7 @@ TEST_F(RtcDriver, DayFieldUsesAllFifteenBits) {
 }
 
 TEST_F(RtcDriver, HandlerClearsWhatItSawAndCallsMatchesFirstThenLongerTicks) {
+    run_block("RTC");
     struct {
         std::uint32_t status;
         std::vector<std::string> calls;
@@ -200,13 +203,15 @@ TEST_F(RtcDriver, HandlerClearsWhatItSawAndCallsMatchesFirstThenLongerTicks) {
         clear_trace();
         RTC_Handler();
         EXPECT_EQ(g_calls, c.calls);
-        EXPECT_TRUE(TraceIs(chip, {{R, "RTC_ALL_INTR_AO", 0x0},
+        EXPECT_TRUE(TraceIs(chip, {{R, "RTC_PWRKEY_CTRL2", 0x0},
+                                   {R, "RTC_ALL_INTR_AO", 0x0},
                                    {R, "RTC_ISR_EOI", c.status},
                                    {W, "RTC_ISR_EOI", c.status}}));
     }
 }
 
 TEST_F(RtcDriver, HandlerSkipsNullEntriesAndWithNoStatusDoesNothingMore) {
+    run_block("RTC");
     RTC_Intr_cb.Sec_Callback = nullptr;
     RTC_Intr_cb.T1_CMR_Callback = nullptr;
     poke(kIsrEoi, 0x2C);
@@ -216,19 +221,24 @@ TEST_F(RtcDriver, HandlerSkipsNullEntriesAndWithNoStatusDoesNothingMore) {
     poke(kIsrEoi, 0);
     clear_trace();
     RTC_Handler();
-    EXPECT_TRUE(TraceIs(chip, {{R, "RTC_ALL_INTR_AO", 0x0}, {R, "RTC_ISR_EOI", 0x0}}));
+    EXPECT_TRUE(TraceIs(
+        chip,
+        {{R, "RTC_PWRKEY_CTRL2", 0x0}, {R, "RTC_ALL_INTR_AO", 0x0}, {R, "RTC_ISR_EOI", 0x0}}));
 }
 
 TEST_F(RtcDriver, HandlerFinishesTheBackgroundMeasurementWithoutTableCallbacks) {
+    run_block("RTC");
     poke(kAllIntrAo, 0x20);
     poke(kFreqTimerVal, 1);
     nw_rc32k_soft_calib_start();  // far too fast: the adjustment code goes to 0
     poke(kAoTimerCtl, 0x60040);   // frequency timer and ao timer enabled, 64 cycles
     poke(kFreqTimerVal, 34000);   // 30117 Hz against 16 MHz: two steps up at most
+    poke(kAllIntrAo, 0x20);       // and finished
     clear_trace();
     RTC_Handler();
     EXPECT_TRUE(g_calls.empty());
-    EXPECT_TRUE(TraceIs(chip, {{R, "RTC_ALL_INTR_AO", 0x20},
+    EXPECT_TRUE(TraceIs(chip, {{R, "RTC_PWRKEY_CTRL2", 0x0},
+                               {R, "RTC_ALL_INTR_AO", 0x20},
                                {R, "RTC_AO_TIMER_CTL", 0x60040},
                                {W, "RTC_AO_TIMER_CTL", 0x70040},
                                {R, "RTC_AO_TIMER_CTL", 0x70040},
@@ -241,6 +251,22 @@ TEST_F(RtcDriver, HandlerFinishesTheBackgroundMeasurementWithoutTableCallbacks) 
                                {W, "RTC_RCCAL_ADJ_CFG", 0x1FFF4002},
                                {W, "RTC_RCCAL_EN", 1},
                                {R, "RTC_ISR_EOI", 0x0}}));
+}
+
+TEST_F(RtcDriver, HandlerAcknowledgesALatchedPowerKeyFirstInOneStore) {
+    run_block("RTC");
+    constexpr std::uint32_t kPwrkeyCtrl2 = 0x40002064;
+    poke(kPwrkeyCtrl2, 0x80000001);  // armed and latched
+    poke(kIsrEoi, 0x08);
+    clear_trace();
+    RTC_Handler();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"Sec"}));
+    EXPECT_EQ(peek(kPwrkeyCtrl2), 0u);  // latch cleared, detection disarmed
+    EXPECT_TRUE(TraceIs(chip, {{R, "RTC_PWRKEY_CTRL2", 0x80000001},
+                               {W, "RTC_PWRKEY_CTRL2", 0x1},
+                               {R, "RTC_ALL_INTR_AO", 0x0},
+                               {R, "RTC_ISR_EOI", 0x08},
+                               {W, "RTC_ISR_EOI", 0x08}}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "nw4xxx.h"
 #include "nw_drv_calib.h"
 #include "nw_drv_clock.h"
+#include "nw_drv_pwr.h"
 #include "nw_reg_cpr.h"
 #include "nw_reg_cprao.h"
 #include "nw_reg_rtc.h"
@@ -162,7 +163,10 @@ void nw_rtc_date_get(Rtc_DateTypeDef_t *Date) {
     Date->Week = rtc_wvr__wvr__getf();
 }
 
+// The RTC line is shared: a latched power-key wake-up is acknowledged first, then the always-on
+// timer's measurement, then the counter's events.
 void RTC_Handler(void) {
+    (void)nw_pwr_pwrkey_intr_clear();
     if ((rtc_all_intr_ao_get() & RTC_AO_ALL_INTR_AO_TIMER_INTR_Msk) != 0U) {
         rtc_ao_timer_ctl__rtc_ao_timer_clr__setf(RTC_AO_TIMER_CTL_AO_TIMER_CLR_SET);
         rtc_ao_timer_ctl__rtc_ao_timer_en__setf(RTC_AO_TIMER_CTL_AO_TIMER_EN_DISABLE);

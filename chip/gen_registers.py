@@ -86,13 +86,15 @@ def child_text(elem, tag, default=None):
 
 
 class Field:
-    def __init__(self, name, lsb, width, description, write_effect=None, read_effect=None):
+    def __init__(self, name, lsb, width, description, write_effect=None, read_effect=None,
+                 values=()):
         self.name = name
         self.lsb = lsb
         self.width = width
         self.description = description
         self.write_effect = write_effect  # modifiedWriteValues, e.g. "oneToClear"
         self.read_effect = read_effect  # readAction, e.g. "clear"
+        self.values = list(values)  # enumeratedValues: (name, value) the block gives meaning to
 
     @property
     def mask(self):
@@ -169,8 +171,14 @@ def parse_fields(reg_elem, reg_name):
             lsb, width = int(m.group(2)), int(m.group(1)) - int(m.group(2)) + 1
         if lsb + width > 32 or width < 1:
             raise SvdError("field %s.%s lies outside 32 bits" % (reg_name, name))
+        values = [(child_text(v, "name"), num(child_text(v, "value")))
+                  for e in f.findall("enumeratedValues") for v in e.findall("enumeratedValue")]
+        for value_name, value in values:
+            if value >> width:
+                raise SvdError("value %s of %s.%s does not fit the field" % (value_name, reg_name, name))
         fields.append(Field(name, lsb, width, child_text(f, "description", ""),
-                            child_text(f, "modifiedWriteValues"), child_text(f, "readAction")))
+                            child_text(f, "modifiedWriteValues"), child_text(f, "readAction"),
+                            values))
     taken = 0
     for f in fields:
         if taken & f.mask:
@@ -249,7 +257,8 @@ class ChipFacts:
         self.interrupts = {}  # line -> (name, instance)
         self.instance_irqs = {}  # instance -> [line, ...] in description order
         self.handlers = {}  # line -> handler name or None (vector word 0)
-        self.wiring = {}  # instance -> {"reset": [(reg, field)], "clock": [(reg, field)]}
+        # instance -> {"reset": [...], "clock": [...], "function": [...]} of (address, mask)
+        self.wiring = {}
         self.pin_functions = []  # (function select value, signal)
         self.pin_alternates = []  # (pin, multiplexer value, signal)
 
@@ -310,6 +319,7 @@ def load_chip_facts(device, blocks):
         facts.wiring[name] = {
             "reset": [field_ref(e.text, registers) for e in w.findall("reset")],
             "clock": [field_ref(e.text, registers) for e in w.findall("clock")],
+            "function": [field_ref(e.text, registers) for e in w.findall("functionClock")],
         }
     return facts
 
@@ -335,11 +345,13 @@ def write_enable_rule(reg):
 def field_macros(reg, field, qualified):
     stem = (reg.name + "_" if qualified else "") + field.name.upper()
     rst = (reg.reset & field.mask) >> field.lsb
+    values = [(stem + "_" + name.upper(), "0x%XU" % value) for name, value in field.values]
     if field.width == 1:
         return [(stem + "_BIT", "((uint32_t)0x%08XU)" % field.mask), (stem + "_POS", "%d" % field.lsb),
-                (stem + "_RST", "0x%XU" % rst)]
+                (stem + "_RST", "0x%XU" % rst)] + values
     return [(stem + "_MASK", "((uint32_t)0x%08XU)" % field.mask), (stem + "_LSB", "%d" % field.lsb),
-            (stem + "_WIDTH", "((uint32_t)0x%08XU)" % field.width), (stem + "_RST", "0x%XU" % rst)]
+            (stem + "_WIDTH", "((uint32_t)0x%08XU)" % field.width),
+            (stem + "_RST", "0x%XU" % rst)] + values
 
 
 def register_macro_names(reg):
@@ -618,6 +630,10 @@ def emit_sim_table(blocks):
     return "\n".join(out) + "\n"
 
 
+# The kinds of control field a block follows, in the order of BlockWiring's lists.
+WIRING_KINDS = {"reset": [], "clock": [], "function": []}
+
+
 def emit_wiring_table(blocks, facts):
     out = []
     w = out.append
@@ -634,10 +650,10 @@ def emit_wiring_table(blocks, facts):
     rows.sort()
     for _, name in rows:
         irqs = facts.instance_irqs.get(name, [])
-        wiring = facts.wiring.get(name, {"reset": [], "clock": []})
+        wiring = facts.wiring.get(name, WIRING_KINDS)
         w("constexpr std::uint8_t k%sIrqs[] = {%s};" % (name.title().replace("_", ""),
                                                         ", ".join(map(str, irqs)) or "0"))
-        for kind in ("reset", "clock"):
+        for kind in WIRING_KINDS:
             w("constexpr FieldRef k%s%s[] = {%s};" % (
                 name.title().replace("_", ""), kind.title(),
                 ", ".join("{0x%08XU, 0x%08XU}" % ref for ref in wiring[kind]) or "{0, 0}"))
@@ -645,10 +661,11 @@ def emit_wiring_table(blocks, facts):
     w("constexpr BlockWiring kWiring[] = {")
     for base, name in rows:
         irqs = facts.instance_irqs.get(name, [])
-        wiring = facts.wiring.get(name, {"reset": [], "clock": []})
+        wiring = facts.wiring.get(name, WIRING_KINDS)
         stem = name.title().replace("_", "")
-        w('    {"%s", 0x%08XU, {k%sIrqs, %d}, {k%sReset, %d}, {k%sClock, %d}},'
-          % (name, base, stem, len(irqs), stem, len(wiring["reset"]), stem, len(wiring["clock"])))
+        lists = "".join(", {k%s%s, %d}" % (stem, kind.title(), len(wiring[kind]))
+                        for kind in WIRING_KINDS)
+        w('    {"%s", 0x%08XU, {k%sIrqs, %d}%s},' % (name, base, stem, len(irqs), lists))
     w("};")
     w("")
     w("constexpr PinFunction kPinFunctions[] = {")

@@ -14,6 +14,7 @@
 #include "models/rtc_model.h"
 #include "models/timer_model.h"
 #include "models/uart_model.h"
+#include "models/wdt_model.h"
 #include "nwsim/chip.h"
 #include "nwsim/register_bank.h"
 #include "nwsim/scs/system_control.h"
@@ -65,6 +66,7 @@ const BoardEntry kBoard[] = {
     {"AOTIMER0", make<TimerModel, TimerModel::Kind::AlwaysOn, 0u>},
     {"AOTIMER1", make<TimerModel, TimerModel::Kind::AlwaysOn, 1u>},
     {"RTC", make<RtcModel>},
+    {"WDT", make<WdtModel>},
 };
 
 }  // namespace

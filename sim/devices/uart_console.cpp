@@ -23,6 +23,9 @@ UartConsole::UartConsole(Chip &chip, Pins pins, std::function<void(std::uint8_t)
               }
           }) {
     tx_.stop();  // the line idles high
+    // The adapter's receive input has a pull-up: the listen pin idles high while the chip does
+    // not drive it (before the firmware routes it, and from a reset until it routes it again).
+    chip.pins().drive(source_, pins_.listen, Drive::PullUp);
     pin_watch_ = chip.pins().watch([this](unsigned pin, bool level) {
         if (pin == pins_.listen) {
             listen_pin_changed(level);

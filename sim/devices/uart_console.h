@@ -7,7 +7,9 @@
 // been left alone for one frame time, so a UART being set up is not sent to), then go out back to
 // back: input given before the firmware has set its UART up is not lost. What the chip sends
 // reaches `received` whatever it means: a UART at another rate or format, or not routed to the
-// listen pin, shows as garbage or nothing, as on a real terminal.
+// listen pin, shows as garbage or nothing, as on a real terminal. The adapter's receive input
+// has a pull-up, so the listen pin idles high while the chip leaves it undriven (a reset does not
+// make a character).
 #pragma once
 
 #include <cstdint>

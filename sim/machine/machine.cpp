@@ -17,8 +17,14 @@ Machine::Machine()
     cpu_->set_semihosting(&semihosting_);
     cpu_->set_vector_table([this] { return vector_table_base(); });
     set_console(UartConsole::Pins{});
-    scs_->on_reset_request([this] {
-        reset_requested_ = true;
+    scs_->on_reset_request(
+        [this] { chip_.request_reset(ResetScope::System, "system reset request"); });
+    reset_subscription_ = chip_.on_reset_request([this](ResetScope scope, const char *cause) {
+        // Two requests before the core stops: the wider one is performed, under its cause.
+        if (!requested_scope_ || scope == ResetScope::System) {
+            requested_scope_ = scope;
+            requested_cause_ = cause;
+        }
         cpu_->request_stop();
     });
     reset();
@@ -38,7 +44,22 @@ void Machine::load(const Image &image) {
 
 void Machine::reset() {
     chip_.reset();
-    reset_requested_ = false;
+    requested_scope_.reset();
+    cpu_->reset(kBootVectorTable);
+}
+
+// RAM keeps its contents; virtual time goes on.
+void Machine::perform_requested_reset() {
+    const ResetScope scope = *requested_scope_;
+    ++resets_;
+    ++reset_causes_[requested_cause_];
+    if (scope == ResetScope::System) {
+        reset();
+        return;
+    }
+    requested_scope_.reset();
+    scs_->reset();
+    chip_.core().primask = false;
     cpu_->reset(kBootVectorTable);
 }
 
@@ -81,9 +102,8 @@ RunOutcome Machine::run(Cycles cycle_limit) {
                 if (console_.watched_text_seen()) {
                     return RunOutcome::TextSeen;
                 }
-                if (reset_requested_) {  // AIRCR.SYSRESETREQ: the chip resets, RAM is kept
-                    ++resets_;
-                    reset();
+                if (requested_scope_) {
+                    perform_requested_reset();
                 }
                 break;
         }

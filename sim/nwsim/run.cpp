@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <string>
 
 #include "board_setup.h"
 #include "commands.h"
@@ -36,6 +37,13 @@ void print_stats(Machine &machine, const Options &options, double host_seconds) 
     if (const auto *power = dynamic_cast<PowerModel *>(&machine.chip().block("CPRAO"))) {
         std::fputs(power->supplies().c_str(), stderr);
     }
+    // "resets: 2 (watchdog 1, system reset request 1)"
+    std::string causes;
+    for (const auto &[cause, count] : machine.resets_by_cause()) {
+        causes += (causes.empty() ? " (" : ", ") + cause + " " + std::to_string(count);
+    }
+    std::fprintf(stderr, "resets: %llu%s\n", static_cast<unsigned long long>(machine.resets()),
+                 causes.empty() ? "" : (causes + ")").c_str());
 }
 
 // Cycles of `ms` milliseconds at `hfclk` Hz; a limit beyond what the cycle count holds is none.

@@ -127,6 +127,14 @@ Subscription Chip::on_memory_change(
     return memory_listeners_.add(std::move(listener));
 }
 
+void Chip::request_reset(ResetScope scope, const char *cause) {
+    reset_listeners_.call(scope, cause);
+}
+
+Subscription Chip::on_reset_request(std::function<void(ResetScope, const char *)> listener) {
+    return reset_listeners_.add(std::move(listener));
+}
+
 void Chip::set_flash_window_readable(bool readable) {
     if (readable == flash_window_readable_) {
         return;

@@ -49,6 +49,9 @@ RegisterBank::RegisterBank(Chip &chip, std::string_view instance)
     for (const FieldRef &field : wiring_->clocks) {
         clocks_.push_back(resolve(field));
     }
+    for (const FieldRef &field : wiring_->functions) {
+        functions_.push_back(resolve(field));
+    }
     follow_controls();
 }
 
@@ -107,7 +110,7 @@ std::uint32_t RegisterBank::read(std::uint32_t offset) {
 }
 
 void RegisterBank::write(std::uint32_t offset, std::uint32_t value) {
-    if (!running()) {
+    if (!clocked_ || held_) {
         return;
     }
     const std::size_t i = index(offset);
@@ -135,6 +138,7 @@ void RegisterBank::reset() {
     in_reset_ = false;
     held_ = false;
     clocked_ = true;
+    function_clocked_ = true;
     follow_controls();
     drive_irqs();
     notify(kEveryRegister);
@@ -226,14 +230,18 @@ void RegisterBank::follow_controls() {
     for (const Control &c : resets_) {
         held = held || (c.bank->peek(c.offset) & c.mask) == 0;
     }
-    bool clocked = true;
-    for (const Control &c : clocks_) {
-        clocked = clocked && (c.bank->peek(c.offset) & c.mask) != 0;
-    }
+    const auto all_on = [](const std::vector<Control> &enables) {
+        bool on = true;
+        for (const Control &c : enables) {
+            on = on && (c.bank->peek(c.offset) & c.mask) != 0;
+        }
+        return on;
+    };
     const bool was_running = running();
     const bool entering_reset = held && !held_;
     held_ = held;
-    clocked_ = clocked;
+    clocked_ = all_on(clocks_);
+    function_clocked_ = all_on(functions_);
     if (entering_reset) {
         in_reset_ = true;
         restore_reset_values();

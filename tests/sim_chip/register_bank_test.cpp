@@ -11,6 +11,7 @@
 #include "nw_reg_rtc.h"
 #include "nw_reg_timer.h"
 #include "nw_reg_uart.h"
+#include "nw_reg_wdt.h"
 #include "nwsim/chip.h"
 #include "nwsim/register_bank.h"
 
@@ -61,6 +62,14 @@ class RegisterBankTest : public ::testing::Test {
 TEST_F(RegisterBankTest, AccessRulesComeFromTheDescription) {
     plain("RTC");
     plain("TIMER0");
+    // Write-only registers read 0; clear-on-read registers read their bits once. (Before the
+    // table below, whose bus clock enables switch TIMER0's clock off.)
+    write(GPIO_INTR_CLR_ADDR(0), 0x5);
+    EXPECT_EQ(read(GPIO_INTR_CLR_ADDR(0)), 0u);
+    chip.bank("TIMER0").poke(TIMER_TIC_OFFSET, 1);
+    EXPECT_EQ(read(TIMER_TIC_ADDR(0)), 1u);
+    EXPECT_EQ(read(TIMER_TIC_ADDR(0)), 0u);
+
     struct Case {
         const char *rule;
         std::uint32_t address;
@@ -83,13 +92,6 @@ TEST_F(RegisterBankTest, AccessRulesComeFromTheDescription) {
         write(c.address, c.written);
         EXPECT_EQ(region->peripheral->peek(c.address - region->base), c.expected);
     }
-
-    // Write-only registers read 0; clear-on-read registers read their bits once.
-    write(GPIO_INTR_CLR_ADDR(0), 0x5);
-    EXPECT_EQ(read(GPIO_INTR_CLR_ADDR(0)), 0u);
-    chip.bank("TIMER0").poke(TIMER_TIC_OFFSET, 1);
-    EXPECT_EQ(read(TIMER_TIC_ADDR(0)), 1u);
-    EXPECT_EQ(read(TIMER_TIC_ADDR(0)), 0u);
 }
 
 TEST_F(RegisterBankTest, HeldInResetTheBlockKeepsItsResetValuesAndRaisesNothing) {
@@ -141,6 +143,28 @@ TEST_F(RegisterBankTest, ModelsAreToldOfResetAndOfRunningOrNot) {
     write(CPR_RSTCTL_SUBRST_SW_ADDR, (UART1_RSTN_BIT << 16) | UART1_RSTN_BIT);
     EXPECT_EQ(uart1.run_changes, 2);
     EXPECT_TRUE(uart1.running());
+}
+
+TEST_F(RegisterBankTest, AFunctionalClockDecidesCountingAndTheBusClockOnlyAccess) {
+    auto &wdt = plain<BareModel>("WDT");  // counts on wdt_tclk_en, accessed on wdt_pclk_en
+    write(CPR_LP_CTL_ADDR, WDT_TCLK_EN_BIT);
+    ASSERT_TRUE(wdt.running());
+    wdt.raise(true);
+    EXPECT_TRUE(chip.irq_line(WDT_IRQn));
+
+    write(CPR_CTLAPBCLKEN_GRCTL_ADDR, WDT_PCLK_EN_BIT << 16);  // bus clock off
+    EXPECT_TRUE(wdt.running());
+    EXPECT_TRUE(chip.irq_line(WDT_IRQn));
+    write(WDT_TORR_ADDR, 5);
+    EXPECT_EQ(wdt.peek(WDT_TORR_OFFSET), 0u) << "no access without the bus clock";
+
+    write(CPR_LP_CTL_ADDR, 0);  // functional clock off
+    EXPECT_FALSE(wdt.running());
+    EXPECT_FALSE(chip.irq_line(WDT_IRQn));
+    EXPECT_EQ(wdt.run_changes, 2);
+    write(CPR_CTLAPBCLKEN_GRCTL_ADDR, (WDT_PCLK_EN_BIT << 16) | WDT_PCLK_EN_BIT);
+    write(WDT_TORR_ADDR, 5);
+    EXPECT_EQ(read(WDT_TORR_ADDR), 5u) << "access with the bus clock alone";
 }
 
 TEST_F(RegisterBankTest, WatchersHearOfWritesAndPokesOfTheirRegister) {

@@ -1,6 +1,6 @@
-// How each block instance is wired into the chip: its interrupt lines, the soft reset it follows
-// and the bus clock enables it needs, all in CPR / CPR-AO. The data is generated from
-// chip/nw40xx.svd (sim/generated/block_wiring.cpp); do not edit it by hand.
+// How each block instance is wired into the chip: its interrupt lines, the soft reset it follows,
+// the bus clock enables it needs and the functional clock it counts on, all in CPR / CPR-AO. The
+// data is generated from chip/nw40xx.svd (sim/generated/block_wiring.cpp); do not edit it by hand.
 #pragma once
 
 #include <cstddef>
@@ -32,6 +32,9 @@ struct BlockWiring {
     ConstList<std::uint8_t> irqs;  // interrupt lines in description order
     ConstList<FieldRef> resets;    // active-low soft resets: the block is held while one reads 0
     ConstList<FieldRef> clocks;    // bus clock enables: the block is gated while one reads 0
+    // Functional clock enables, for a block that counts on a clock of its own: while it has any,
+    // they (not the bus clocks) decide whether it counts, and the bus clocks gate only access.
+    ConstList<FieldRef> functions;
 };
 
 std::span<const BlockWiring> block_wiring();

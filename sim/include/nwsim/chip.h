@@ -30,6 +30,11 @@ inline constexpr std::uint32_t kXipSize = 512 * 1024;
 inline constexpr std::uint32_t kScsBase = 0xE000E000;
 inline constexpr std::uint32_t kScsSize = 0x1000;
 
+// What a reset request restarts: the whole chip (core, system control space and every block,
+// as at power-on) or the processor alone (core and system control space; the blocks keep their
+// state). RAM keeps its contents either way, as the chip's SRAM does through a reset.
+enum class ResetScope : std::uint8_t { System, Core };
+
 // Processor state that lives outside the instruction-set simulator, so that the host back-end's
 // core intrinsics and the simulated core share it.
 struct CoreState {
@@ -102,6 +107,13 @@ class Chip {
     // Power-on reset of every model; RAM keeps its contents, as on the chip.
     void reset();
 
+    // A reset asked for by a block (the watchdog's time-out) or the core (AIRCR.SYSRESETREQ);
+    // `cause` names it for the run statistics ("watchdog"). The machine performs it at the next
+    // instruction boundary; listeners are told at once.
+    void request_reset(ResetScope scope, const char *cause);
+    [[nodiscard]] Subscription on_reset_request(
+        std::function<void(ResetScope scope, const char *cause)> listener);
+
   private:
     template <typename F>
     struct Listeners {
@@ -126,6 +138,7 @@ class Chip {
     std::function<void(unsigned, bool)> irq_listener_;
     Listeners<std::function<void(unsigned, bool)>> irq_watchers_;
     Listeners<std::function<void(std::uint32_t, std::uint32_t)>> memory_listeners_;
+    Listeners<std::function<void(ResetScope, const char *)>> reset_listeners_;
     bool flash_window_readable_ = true;
 };
 

@@ -8,7 +8,9 @@
 //   - the block's soft reset and bus clock in CPR / CPR-AO (the wiring table): while a reset field
 //     reads 0 the block is held in reset (registers at their reset values, writes ignored, reads
 //     give the reset values); while a clock enable reads 0 the block is gated (writes ignored,
-//     reads 0). Either way it raises no interrupt, and the model is told so it stops counting;
+//     reads 0). Either way it raises no interrupt, and the model is told so it stops counting.
+//     A block wired to a functional clock of its own counts (and interrupts) while that clock is
+//     on and it is out of reset, whatever its bus clock: the bus clock then gates only access;
 //   - the block's interrupt lines, in description order: the model sets the level it wants, the
 //     base drives the chip's line only while the block runs;
 //   - watchers: anyone may subscribe to writes of a register (a neighbour's reset field, a pin
@@ -64,7 +66,8 @@ class RegisterBank : public Peripheral {
     std::uint32_t size() const { return static_cast<std::uint32_t>(words_.size() * 4); }
     bool held_in_reset() const { return held_; }
     bool clocked() const { return clocked_; }
-    bool running() const { return clocked_ && !held_; }
+    // Whether the block counts and drives its interrupt lines.
+    bool running() const { return !held_ && (functions_.empty() ? clocked_ : function_clocked_); }
 
     // Interrupt line `n` of the block (description order) and the level the model asks for.
     unsigned irq_line(unsigned n = 0) const;
@@ -152,9 +155,11 @@ class RegisterBank : public Peripheral {
     std::vector<Watcher> watchers_;
     std::vector<Control> resets_;
     std::vector<Control> clocks_;
+    std::vector<Control> functions_;
     std::vector<Subscription> control_subscriptions_;
     bool held_ = false;
     bool clocked_ = true;
+    bool function_clocked_ = true;
     std::uint32_t requested_irqs_ = 0;
     bool in_reset_ = false;
 };

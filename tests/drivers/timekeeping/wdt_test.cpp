@@ -17,7 +17,7 @@ using nwtest::W;
 
 constexpr std::uint32_t kApbClkEn = 0x40000070;
 constexpr std::uint32_t kWdtCr = 0x40004000, kWdtTorr = 0x40004004, kWdtCrr = 0x4000400C;
-constexpr std::uint32_t kWdtIcr = 0x40004014;
+constexpr std::uint32_t kWdtStat = 0x40004010, kWdtIcr = 0x40004014;
 
 class WatchdogDriver : public nwtest::ChipFixture {
   protected:
@@ -66,7 +66,7 @@ TEST_F(WatchdogDriver, External32kInitLeavesTheBusClockAndResetsTheSystem) {
 }
 
 TEST_F(WatchdogDriver, StartEnablesRestartsAndSwitchesTheBusClockOff) {
-    poke(kApbClkEn, 0x1);
+    run_block("WDT");
     poke(kWdtCr, 0x2);
     nw_wdt_start();
     EXPECT_TRUE(TraceIs(chip, {{R, "WDT_CR", 0x2},
@@ -101,7 +101,7 @@ TEST_F(WatchdogDriver, ReloadRestartsTheCounterWithTheConfiguredRange) {
 
 TEST_F(WatchdogDriver, RefreshClearsTheInterruptAndKeepsTheRange) {
     init_bus_clocked(WDT_ReloadValue_0x3FFFF);
-    poke(kWdtIcr, 0x1);  // the clear register reads back its status
+    poke(kWdtStat, 0x1);  // interrupt raised: the clear register reads it
     nw_wdt_refresh();
     EXPECT_TRUE(TraceIs(chip, {{R, "CPR_CTLAPBCLKEN_GRCTL", 0x0},
                                {W, "CPR_CTLAPBCLKEN_GRCTL", 0x00010001},
@@ -122,6 +122,12 @@ TEST_F(WatchdogDriver, StopSwitchesTheBusClockOnForItsWriteWhenItIsOff) {
                                {R, "CPR_CTLAPBCLKEN_GRCTL", 0x1},
                                {W, "CPR_CTLAPBCLKEN_GRCTL", 0x00010000}}));
 
+    // Stopped indeed: no time-out follows.
+    int resets = 0;
+    auto subscription = chip.on_reset_request([&](nwsim::ResetScope, const char *) { ++resets; });
+    chip.clock().advance(10 * chip.clocks().lf_periods_to_cycles(1u << 16));
+    EXPECT_EQ(resets, 0);
+
     poke(kApbClkEn, 0x1);
     poke(kWdtCr, 0x7);
     clear_trace();
@@ -139,7 +145,7 @@ TEST_F(WatchdogDriver, HandlerPrintsAndRefreshesWithoutRestarting) {
     for (const nwsim::BusAccess &a : chip.bus().trace().accesses()) {
         EXPECT_NE(a.address, kWdtCrr) << "the counter is not restarted";
     }
-    EXPECT_EQ(peek(kWdtTorr), 3u);
+    EXPECT_EQ(chip.bank("WDT").peek(kWdtTorr & 0xFF), 3u) << "range kept";
 }
 
 // The watchdog interrupt arrives the moment a foreground kick switches the bus clock on: it is

@@ -9,6 +9,8 @@
 
 namespace {
 
+static_assert(WDT_CRR_CRR_ENABLE == CRR_RESTART, "the restart key is the watchdog block's");
+
 // The time-out range of the last initialisation, written back by every kick.
 uint8_t reload_val = 0;
 

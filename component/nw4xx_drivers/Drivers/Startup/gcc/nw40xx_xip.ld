@@ -5,10 +5,13 @@
  *      4 KiB of the 512 KiB flash are the initialisation area). It starts with the 192-byte
  *      vector table, followed by code, read-only data and the load images of ram_code and .data.
  * RAM: 64 KiB at 0x10000000. Words 0-47 receive the copy of the vector table (set_vector), then
- *      ram_code (functions marked __RAM_CODE), .data, .bss, the 4 KiB stack and the empty heap.
+ *      ram_code (functions marked __RAM_CODE), .data, .bss, .noinit, the 4 KiB stack and the
+ *      empty heap.
  *
  * __main copies ram_code and .data from their load addresses and zeroes .bss, using the symbols
- * defined here.
+ * defined here. It leaves .noinit alone: RAM keeps its contents through a reset (the watchdog's,
+ * a system reset request), so data placed there with __attribute__((section(".noinit"))) survives
+ * one; after power-on it holds whatever the RAM held.
  */
 MEMORY
 {
@@ -71,6 +74,13 @@ SECTIONS
         *(COMMON)
         . = ALIGN(4);
         __bss_end = .;
+    } > RAM
+
+    .noinit (NOLOAD) :
+    {
+        . = ALIGN(4);
+        *(.noinit .noinit.*)
+        . = ALIGN(4);
     } > RAM
 
     STACK (NOLOAD) :

@@ -11,7 +11,10 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "nwsim/chip.h"
@@ -80,7 +83,10 @@ class Machine {
     // Runs until `cycle_limit` (absolute, in core cycles) or another outcome.
     RunOutcome run(Cycles cycle_limit = kNever);
     int exit_status() const { return cpu_->exit_status(); }
+    // Resets since the machine was made, other than reset() calls: in all and by cause
+    // ("watchdog", "system reset request").
     std::uint64_t resets() const { return resets_; }
+    const std::map<std::string, std::uint64_t> &resets_by_cause() const { return reset_causes_; }
 
   private:
     Chip chip_;
@@ -90,9 +96,15 @@ class Machine {
     std::unique_ptr<core::Cpu> cpu_;
     std::unique_ptr<UartConsole> console_device_;
     std::vector<std::unique_ptr<BoardDevice>> devices_;
-    bool reset_requested_ = false;
+    // Performs a reset a block or the core asked for, and counts it.
+    void perform_requested_reset();
+
+    Subscription reset_subscription_;
+    std::optional<ResetScope> requested_scope_;
+    std::string requested_cause_;
     std::uint64_t resets_ = 0;
     FactoryRecord factory_record_;
+    std::map<std::string, std::uint64_t> reset_causes_;
 };
 
 }  // namespace nwsim

@@ -176,6 +176,7 @@ __NW_REG_INLINE uint32_t wdt_ccvr__ccvr__getf(void)
 #define CRR_LSB 0
 #define CRR_WIDTH ((uint32_t)0x00000008U)
 #define CRR_RST 0x0U
+#define CRR_RESTART 0x76U
 
 __NW_REG_INLINE void wdt_crr_set(uint32_t value)
 {

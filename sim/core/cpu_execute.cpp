@@ -146,11 +146,6 @@ void Cpu::execute() {
     static const void *const kHandlers[] = {NW_CORE_OPS(NW_LABEL)};
 #undef NW_LABEL
 
-    std::uint8_t *const ram = ram_memory_;
-    const std::uint8_t *const ram_pages = ram_.page_has_code.data();
-    const std::uint8_t *const xip = xip_.memory;
-
-    CodeRegion *region = nullptr;
     Insn *code = nullptr;
     Insn *in = nullptr;
     std::uint32_t code_base = 0, code_size = 0;
@@ -243,10 +238,10 @@ void Cpu::execute() {
         const std::uint32_t nw_ram = nw_addr - kRamBase;                            \
         const std::uint32_t nw_xip = nw_addr - kXipBase;                            \
         if (!kObserve && (nw_addr & ((size)-1)) == 0 && nw_ram < kRamSize) {        \
-            value = read_le(ram + nw_ram, (size));                                  \
+            value = read_le(ram_memory_ + nw_ram, (size));                          \
         } else if (!kObserve && (nw_addr & ((size)-1)) == 0 && nw_xip < kXipSize && \
                    flash_window_readable_) {                                        \
-            value = read_le(xip + nw_xip, (size));                                  \
+            value = read_le(xip_.memory + nw_xip, (size));                          \
         } else {                                                                    \
             NW_SLOW_ACCESS(load(nw_addr, (size), value));                           \
         }                                                                           \
@@ -257,9 +252,9 @@ void Cpu::execute() {
         const std::uint32_t nw_value = (v);                                          \
         const std::uint32_t nw_ram = nw_addr - kRamBase;                             \
         if (!kObserve && (nw_addr & ((size)-1)) == 0 && nw_ram < kRamSize) {         \
-            write_le(ram + nw_ram, (size), nw_value);                                \
+            write_le(ram_memory_ + nw_ram, (size), nw_value);                        \
             /* a record before it reaching into this page marks the page too */      \
-            if (ram_pages[nw_ram >> kPageShift]) [[unlikely]] {                      \
+            if (ram_.page_has_code[nw_ram >> kPageShift]) [[unlikely]] {             \
                 const std::uint32_t nw_from = nw_ram >= 2 ? (nw_ram - 2) & ~1u : 0;  \
                 for (std::uint32_t off = nw_from; off < nw_ram + (size); off += 2) { \
                     ram_.cache[off >> 1].op = Op::Undecoded;                         \
@@ -301,18 +296,20 @@ far_jump:
     if (budget <= 0) {
         goto out_at_pc;
     }
-    region = code_region_for(pc);
-    if (region == nullptr || !thumb_) [[unlikely]] {
-        NW_SAVE(pc);
-        raise_fault(thumb_ ? Fault::NoExecute : Fault::InvalidState, pc, pc);
-        NW_ENTER();
+    {
+        CodeRegion *const region = code_region_for(pc);
+        if (region == nullptr || !thumb_) [[unlikely]] {
+            NW_SAVE(pc);
+            raise_fault(thumb_ ? Fault::NoExecute : Fault::InvalidState, pc, pc);
+            NW_ENTER();
+        }
+        code_base = region->base;
+        code_size = region->size;
+        code = region->cache.data();
+        in = code + ((pc - code_base) >> 1);
+        ++count;
+        NW_DISPATCH_RECORD();
     }
-    code_base = region->base;
-    code_size = region->size;
-    code = region->cache.data();
-    in = code + ((pc - code_base) >> 1);
-    ++count;
-    NW_DISPATCH_RECORD();
 
 out:
     NW_SAVE(NW_PC());
@@ -328,7 +325,8 @@ fault:
     NW_ENTER();
 
 op_Undecoded:
-    decode_into(*region, static_cast<std::uint32_t>(in - code) * 2u);
+    decode_into(code == ram_.cache.data() ? ram_ : xip_,
+                static_cast<std::uint32_t>(in - code) * 2u);
     NW_DISPATCH_RECORD();
 
 op_RegionEnd:
@@ -500,18 +498,20 @@ op_Cmn : {
 // ---- a compare, subtract or test fused with the conditional branch after it. When the
 // budget ends between the two, or while observing, only the first runs here and the branch
 // runs from its own record.
-#define NW_FUSED_BRANCH()                         \
-    do {                                          \
-        budget -= 1;                              \
-        if (kObserve || budget <= 0) {            \
-            in += 1;                              \
-            NW_DISPATCH();                        \
-        }                                         \
-        ++count;                                  \
-        if (condition_holds(in->a, nz, cf, vf)) { \
-            NW_JUMP(in->imm, 3);                  \
-        }                                         \
-        NW_NEXT(2, 1);                            \
+#define NW_FUSED_BRANCH()                                                      \
+    do {                                                                       \
+        budget -= 1;                                                           \
+        if (kObserve || budget <= 0) {                                         \
+            in += 1;                                                           \
+            NW_DISPATCH();                                                     \
+        }                                                                      \
+        ++count;                                                               \
+        /* EQ and NE, the usual loop ends, tested directly */                  \
+        if (in->a <= 1 ? (static_cast<std::uint32_t>(nz) == 0) != (in->a != 0) \
+                       : condition_holds(in->a, nz, cf, vf)) {                 \
+            NW_JUMP(in->imm, 3);                                               \
+        }                                                                      \
+        NW_NEXT(2, 1);                                                         \
     } while (0)
 op_CmpImmB : {
     std::uint32_t res;

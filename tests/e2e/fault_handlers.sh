@@ -7,16 +7,8 @@
 #     pendsv    a pended PendSV prints "PendSV_Handler"
 set -uo pipefail
 what=$1 nwsim=$2 image=$3
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    echo "--- console:" >&2
-    cat "$tmp/out" >&2
-    echo "--- nwsim stderr:" >&2
-    head -20 "$tmp/err" >&2
-    exit 1
-}
+# shellcheck source=common.sh
+source "$(dirname "$0")/common.sh"
 
 # run UNTIL [nwsim options...]: the console in $tmp/out; fails unless UNTIL was printed.
 run() {

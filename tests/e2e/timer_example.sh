@@ -7,16 +7,8 @@
 #           100, timer2 about 10, timer3 once (second 2), aotimer0 about 20, rtc 1
 set -uo pipefail
 what=$1 nwsim=$2 image=$3
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    echo "--- console:" >&2
-    cat "$tmp/out" >&2
-    echo "--- nwsim stderr:" >&2
-    head -20 "$tmp/err" >&2
-    exit 1
-}
+# shellcheck source=common.sh
+source "$(dirname "$0")/common.sh"
 
 case $what in
 boot)

@@ -1,22 +1,11 @@
 #include "packet.h"
 
+#include "nwsim/hex.h"
+
 namespace nwsim::gdb {
 namespace {
 
 constexpr char kDigits[] = "0123456789abcdef";
-
-int hex_value(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
 
 }  // namespace
 
@@ -55,11 +44,11 @@ void PacketReader::feed(std::string_view bytes, std::vector<PacketEvent> &events
                 }
                 break;
             case State::Checksum1:
-                checksum_ = hex_value(c);
+                checksum_ = hex_digit_value(c);
                 state_ = State::Checksum2;
                 break;
             case State::Checksum2: {
-                const int low = hex_value(c);
+                const int low = hex_digit_value(c);
                 state_ = State::Idle;
                 const bool sum_ok = checksum_ >= 0 && low >= 0 && ((checksum_ << 4) | low) == sum_;
                 if (!sum_ok || too_long_) {
@@ -137,8 +126,8 @@ std::optional<std::vector<std::uint8_t>> from_hex(std::string_view hex) {
     std::vector<std::uint8_t> out;
     out.reserve(hex.size() / 2);
     for (std::size_t i = 0; i < hex.size(); i += 2) {
-        const int high = hex_value(hex[i]);
-        const int low = hex_value(hex[i + 1]);
+        const int high = hex_digit_value(hex[i]);
+        const int low = hex_digit_value(hex[i + 1]);
         if (high < 0 || low < 0) {
             return std::nullopt;
         }
@@ -153,7 +142,7 @@ std::optional<std::uint32_t> parse_hex32(std::string_view hex) {
     }
     std::uint32_t value = 0;
     for (const char c : hex) {
-        const int digit = hex_value(c);
+        const int digit = hex_digit_value(c);
         if (digit < 0) {
             return std::nullopt;
         }

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "nwsim/hex.h"
+
 namespace nwsim {
 namespace {
 
@@ -9,19 +11,6 @@ struct Token {
     std::string text;
     bool quoted = false;
 };
-
-int hex_digit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
 
 // Words separated by blanks; "quoted text" with \n \r \t \\ \" \xHH; '#' outside quotes starts
 // a comment.
@@ -66,8 +55,8 @@ bool tokenize(std::string_view line, std::vector<Token> &tokens, std::string &er
                             d = e;
                             break;
                         case 'x': {
-                            const int high = i < line.size() ? hex_digit(line[i]) : -1;
-                            const int low = i + 1 < line.size() ? hex_digit(line[i + 1]) : -1;
+                            const int high = i < line.size() ? hex_digit_value(line[i]) : -1;
+                            const int low = i + 1 < line.size() ? hex_digit_value(line[i + 1]) : -1;
                             if (high < 0 || low < 0) {
                                 error = "\\x needs two hex digits";
                                 return false;

@@ -38,7 +38,12 @@ Cpu::Cpu(Chip &chip, SystemControl &scs)
         region->cache.assign(region->size / 2 + 1, Insn{});
         region->cache.back().op = Op::RegionEnd;
         region->page_has_code.assign(region->size >> kPageShift, 0);
+        region->translations.resize(region->size / 2 + 1);
     }
+    translated_.ram = chip.ram();
+    translated_.ram_code_pages = ram_.page_has_code.data();
+    translated_.xip = chip.xip();
+    translated_.xip_readable = &flash_window_readable_;
     exceptions_.set_listener(this);
     vector_table_ = [] { return kXipBase + 0x1000; };
     // Memory the core did not write itself (the flash programmed, RAM loaded, the window made
@@ -242,6 +247,7 @@ void Cpu::invalidate_code(std::uint32_t address, std::uint32_t size) {
                 region->page_has_code[page] = 0;
             }
         }
+        drop_translations(*region, first, end);
     }
 }
 

@@ -148,6 +148,7 @@ void Cpu::execute() {
 
     Insn *code = nullptr;
     Insn *in = nullptr;
+    std::uint32_t *entries = nullptr;  // the memory's jump counts and translated blocks
     std::uint32_t code_base = 0, code_size = 0;
     std::uint32_t pc = 0;     // only where the record pointer cannot hold it
     std::uint64_t count = 0;  // instructions not yet added to instructions_
@@ -212,6 +213,14 @@ void Cpu::execute() {
         const std::uint32_t nw_offset = nw_target - code_base; \
         if (nw_offset < code_size) {                           \
             in = code + (nw_offset >> 1);                      \
+            if constexpr (!kObserve) {                         \
+                std::uint32_t &nw_entry = entries[nw_offset >> 1]; \
+                if (nw_entry < hot_after_) {                   \
+                    ++nw_entry;                                \
+                } else if (nw_entry != TranslationTable::kNever) { \
+                    goto hot_target;                           \
+                }                                              \
+            }                                                  \
             NW_DISPATCH();                                     \
         }                                                      \
         pc = nw_target;                                        \
@@ -255,10 +264,7 @@ void Cpu::execute() {
             write_le(ram_memory_ + nw_ram, (size), nw_value);                        \
             /* a record before it reaching into this page marks the page too */      \
             if (ram_.page_has_code[nw_ram >> kPageShift]) [[unlikely]] {             \
-                const std::uint32_t nw_from = nw_ram >= 2 ? (nw_ram - 2) & ~1u : 0;  \
-                for (std::uint32_t off = nw_from; off < nw_ram + (size); off += 2) { \
-                    ram_.cache[off >> 1].op = Op::Undecoded;                         \
-                }                                                                    \
+                invalidate_code(nw_addr, (size));                                    \
             }                                                                        \
         } else {                                                                     \
             NW_SLOW_ACCESS(store(nw_addr, (size), nw_value));                        \
@@ -306,6 +312,7 @@ far_jump:
         code_base = region->base;
         code_size = region->size;
         code = region->cache.data();
+        entries = region->translations.data();
         in = code + ((pc - code_base) >> 1);
         ++count;
         NW_DISPATCH_RECORD();
@@ -317,6 +324,49 @@ out:
 out_at_pc:
     NW_SAVE(pc);
     return;
+
+    // A branch target jumped to often enough: translated now, or run as its block when the
+    // budget covers a pass of it.
+hot_target: __attribute__((unused));  // only the non-observing executor counts jumps
+    if constexpr (!kObserve) {
+        const std::uint32_t index = static_cast<std::uint32_t>(in - code);
+        std::uint32_t entry = entries[index];
+        if (entry < TranslationTable::kBlock) {
+            entries[index] = TranslationTable::kNever;
+            if (translate_after_ != 0) {
+                translate(code == ram_.cache.data() ? ram_ : xip_, index * 2);
+            }
+            entry = entries[index];
+        }
+        if (entry == TranslationTable::kNever) {
+            NW_DISPATCH();
+        }
+        TranslatedBlock &block = blocks_[entry & ~TranslationTable::kBlock];
+        if (budget <= block.pass_cycles) {
+            NW_DISPATCH();
+        }
+        ++block.entries;
+        translated_.nz = nz;
+        translated_.c = cf;
+        translated_.v = vf;
+        translated_.budget = budget;
+        translated_.count = count;
+        block.code(r_, &translated_);
+        nz = translated_.nz;
+        cf = translated_.c;
+        vf = translated_.v;
+        budget = translated_.budget;
+        count = translated_.count;
+        pc = translated_.exit_pc;
+        // A block that keeps leaving before untranslated accesses (a polled peripheral) is
+        // handed back to the interpreter for good.
+        if (translated_.left_early != 0 && ++block.early_exits >= 8 &&
+            block.early_exits * 4 >= block.entries) {
+            block.code = nullptr;
+            entries[index] = TranslationTable::kNever;
+        }
+        goto far_jump;
+    }
 
 fault:
     --count;  // the faulting instruction did not complete

@@ -78,10 +78,7 @@ inline bool Cpu::store(std::uint32_t address, unsigned size, std::uint32_t value
         // A record before the store that reaches into its page (a 32-bit instruction, a fused
         // pair) marks that page too.
         if (ram_.page_has_code[offset >> kPageShift]) [[unlikely]] {
-            const std::uint32_t from = offset >= 2 ? (offset - 2) & ~1u : 0;
-            for (std::uint32_t off = from; off < offset + size; off += 2) {
-                ram_.cache[off >> 1].op = Op::Undecoded;
-            }
+            invalidate_code(address, size);
         }
     } else {
         ok = bus_write(address, size, value);

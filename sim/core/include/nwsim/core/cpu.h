@@ -28,6 +28,7 @@
 
 #include "nwsim/clock.h"
 #include "nwsim/core/insn.h"
+#include "nwsim/core/translation_cache.h"
 #include "nwsim/scs/exceptions.h"
 
 namespace nwsim {
@@ -77,6 +78,14 @@ class Cpu final : private ExceptionListener {
     // Where exception vectors are read (remap-aware on the nw40xx); asked at each exception entry.
     void set_vector_table(std::function<std::uint32_t()> base) { vector_table_ = std::move(base); }
     void set_semihosting(SemihostingHandler *handler) { semihosting_ = handler; }
+    // Hot code is translated to host code (on x86-64 Linux hosts) once a branch has jumped to it
+    // this many times; 0 interprets everything. Counts, cycles and stops are the same either way.
+    static constexpr std::uint32_t kDefaultTranslateAfter = 16;
+    void set_translate_after(std::uint32_t jumps) {
+        translate_after_ = jumps;
+        hot_after_ = jumps == 0 ? TranslationTable::kBlock - 1 : jumps;
+        clear_translations();
+    }
     // Trace of executed instructions and their memory accesses; nullptr turns it off.
     void set_trace(std::ostream *out) {
         trace_ = out;
@@ -168,6 +177,7 @@ class Cpu final : private ExceptionListener {
         const std::uint8_t *memory = nullptr;
         std::vector<Insn> cache;
         std::vector<std::uint8_t> page_has_code;  // per 256 bytes
+        TranslationTable translations;
     };
     enum class Fault : std::uint8_t {
         None,
@@ -195,6 +205,11 @@ class Cpu final : private ExceptionListener {
     void execute();
     void decode_into(CodeRegion &region, std::uint32_t offset);
     CodeRegion *code_region_for(std::uint32_t address);
+    // Translates the run of instructions at `offset` into a block; false when there is none.
+    bool translate(CodeRegion &region, std::uint32_t offset);
+    // Drops blocks overlapping [from, to) (byte offsets) and their jump counts.
+    void drop_translations(CodeRegion &region, std::uint32_t from, std::uint32_t to);
+    void clear_translations();
 
     bool using_psp() const { return spsel_ && ipsr_ == 0; }
     void write_sp(std::uint32_t value) { r_[13] = value & ~3u; }
@@ -279,6 +294,12 @@ class Cpu final : private ExceptionListener {
     std::vector<std::uint32_t> breakpoints_;
     std::vector<Watchpoint> watchpoints_;
     std::optional<WatchHit> watch_hit_;
+
+    CodeMemory code_memory_;
+    std::vector<TranslatedBlock> blocks_;
+    std::uint32_t translate_after_ = kDefaultTranslateAfter;
+    std::uint32_t hot_after_ = kDefaultTranslateAfter;  // jump counts from here on go to hot_target
+    TranslatedState translated_;
 };
 
 }  // namespace core

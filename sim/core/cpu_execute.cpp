@@ -206,25 +206,25 @@ void Cpu::execute() {
         NW_DISPATCH();           \
     } while (0)
     // A branch to `target` taking `cost` cycles; another memory is looked up again.
-#define NW_JUMP(target, cost)                                  \
-    do {                                                       \
-        const std::uint32_t nw_target = (target);              \
-        budget -= (cost);                                      \
-        const std::uint32_t nw_offset = nw_target - code_base; \
-        if (nw_offset < code_size) {                           \
-            in = code + (nw_offset >> 1);                      \
-            if constexpr (!kObserve) {                         \
+#define NW_JUMP(target, cost)                                      \
+    do {                                                           \
+        const std::uint32_t nw_target = (target);                  \
+        budget -= (cost);                                          \
+        const std::uint32_t nw_offset = nw_target - code_base;     \
+        if (nw_offset < code_size) {                               \
+            in = code + (nw_offset >> 1);                          \
+            if constexpr (!kObserve) {                             \
                 std::uint32_t &nw_entry = entries[nw_offset >> 1]; \
-                if (nw_entry < hot_after_) {                   \
-                    ++nw_entry;                                \
+                if (nw_entry < hot_after_) {                       \
+                    ++nw_entry;                                    \
                 } else if (nw_entry != TranslationTable::kNever) { \
-                    goto hot_target;                           \
-                }                                              \
-            }                                                  \
-            NW_DISPATCH();                                     \
-        }                                                      \
-        pc = nw_target;                                        \
-        goto far_jump;                                         \
+                    goto hot_target;                               \
+                }                                                  \
+            }                                                      \
+            NW_DISPATCH();                                         \
+        }                                                          \
+        pc = nw_target;                                            \
+        goto far_jump;                                             \
     } while (0)
 
     // Data accesses: RAM and the readable flash window here, the rest (and every access while
@@ -255,20 +255,20 @@ void Cpu::execute() {
             NW_SLOW_ACCESS(load(nw_addr, (size), value));                           \
         }                                                                           \
     } while (0)
-#define NW_STORE(addr, size, v)                                                      \
-    do {                                                                             \
-        const std::uint32_t nw_addr = (addr);                                        \
-        const std::uint32_t nw_value = (v);                                          \
-        const std::uint32_t nw_ram = nw_addr - kRamBase;                             \
-        if (!kObserve && (nw_addr & ((size)-1)) == 0 && nw_ram < kRamSize) {         \
-            write_le(ram_memory_ + nw_ram, (size), nw_value);                        \
-            /* a record before it reaching into this page marks the page too */      \
-            if (ram_.page_has_code[nw_ram >> kPageShift]) [[unlikely]] {             \
-                invalidate_code(nw_addr, (size));                                    \
-            }                                                                        \
-        } else {                                                                     \
-            NW_SLOW_ACCESS(store(nw_addr, (size), nw_value));                        \
-        }                                                                            \
+#define NW_STORE(addr, size, v)                                                 \
+    do {                                                                        \
+        const std::uint32_t nw_addr = (addr);                                   \
+        const std::uint32_t nw_value = (v);                                     \
+        const std::uint32_t nw_ram = nw_addr - kRamBase;                        \
+        if (!kObserve && (nw_addr & ((size)-1)) == 0 && nw_ram < kRamSize) {    \
+            write_le(ram_memory_ + nw_ram, (size), nw_value);                   \
+            /* a record before it reaching into this page marks the page too */ \
+            if (ram_.page_has_code[nw_ram >> kPageShift]) [[unlikely]] {        \
+                invalidate_code(nw_addr, (size));                               \
+            }                                                                   \
+        } else {                                                                \
+            NW_SLOW_ACCESS(store(nw_addr, (size), nw_value));                   \
+        }                                                                       \
     } while (0)
 
     // Flag-setting arithmetic.
@@ -327,7 +327,8 @@ out_at_pc:
 
     // A branch target jumped to often enough: translated now, or run as its block when the
     // budget covers a pass of it.
-hot_target: __attribute__((unused));  // only the non-observing executor counts jumps
+hot_target:
+    __attribute__((unused));  // only the non-observing executor counts jumps
     if constexpr (!kObserve) {
         const std::uint32_t index = static_cast<std::uint32_t>(in - code);
         std::uint32_t entry = entries[index];

@@ -256,11 +256,11 @@ bool Cpu::translate(CodeRegion &region, std::uint32_t offset) {
     Emitter &e = w.emitter();
     w.prologue();
 
-    std::uint32_t at = offset;    // byte offset of the instruction being translated
-    std::uint32_t done = 0;       // instructions of the pass before it
-    std::uint32_t cycles = 0;     // their cycles
+    std::uint32_t at = offset;  // byte offset of the instruction being translated
+    std::uint32_t done = 0;     // instructions of the pass before it
+    std::uint32_t cycles = 0;   // their cycles
     std::int64_t pass_cycles = 0;
-    bool ended = false;           // by a branch (its exits written)
+    bool ended = false;  // by a branch (its exits written)
 
     auto here = [&] { return region.base + at; };
     // A data access of `size` bytes at the address in edx: leaves early unless aligned in RAM
@@ -462,9 +462,7 @@ bool Cpu::translate(CodeRegion &region, std::uint32_t offset) {
             case Op::Eors:
             case Op::Orrs:
             case Op::Tst: {
-                const Alu op = first.op == Op::Eors  ? kXor
-                               : first.op == Op::Orrs ? kOr
-                                                      : kAnd;
+                const Alu op = first.op == Op::Eors ? kXor : first.op == Op::Orrs ? kOr : kAnd;
                 e.mov_load(rax, guest(first.b));
                 e.alu_rm(op, rax, guest(first.c));
                 if (first.op != Op::Tst) {
@@ -545,7 +543,9 @@ bool Cpu::translate(CodeRegion &region, std::uint32_t offset) {
             case Op::LdrshReg: {
                 address_reg_reg(first);
                 const unsigned size =
-                    first.op == Op::LdrReg ? 4 : (first.op == Op::LdrhReg || first.op == Op::LdrshReg ? 2 : 1);
+                    first.op == Op::LdrReg
+                        ? 4
+                        : (first.op == Op::LdrhReg || first.op == Op::LdrshReg ? 2 : 1);
                 load(first, size, first.op == Op::LdrsbReg || first.op == Op::LdrshReg);
                 cost = 2;
                 break;
@@ -630,9 +630,17 @@ bool Cpu::translate(CodeRegion &region, std::uint32_t offset) {
     block.table = &region.translations;
     block.begin = offset;
     block.end = std::min<std::uint32_t>(at + 4, region.size);
+    // Slots of dropped blocks are taken again, so that the list stays as long as the most blocks
+    // alive at once.
+    auto slot = std::find_if(blocks_.begin(), blocks_.end(),
+                             [](const TranslatedBlock &b) { return b.code == nullptr; });
+    if (slot == blocks_.end()) {
+        slot = blocks_.insert(blocks_.end(), block);
+    } else {
+        *slot = block;
+    }
     region.translations[offset >> 1] =
-        TranslationTable::kBlock | static_cast<std::uint32_t>(blocks_.size());
-    blocks_.push_back(block);
+        TranslationTable::kBlock | static_cast<std::uint32_t>(slot - blocks_.begin());
     return true;
 }
 

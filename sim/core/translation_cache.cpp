@@ -42,7 +42,8 @@ void *CodeMemory::add(const std::vector<std::uint8_t> &code) {
     // Only the pages being written are writable, and only while they are written.
     const std::size_t page = 4096;
     std::uint8_t *const first = base_ + (used_ & ~(page - 1));
-    const std::size_t length = (used_ + code.size() + page - 1) / page * page - (used_ & ~(page - 1));
+    const std::size_t length =
+        (used_ + code.size() + page - 1) / page * page - (used_ & ~(page - 1));
     if (mprotect(first, length, PROT_READ | PROT_WRITE) != 0) {
         return nullptr;
     }

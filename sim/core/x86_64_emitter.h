@@ -37,7 +37,7 @@ struct Mem {
 // Condition codes of Jcc/SETcc (the low nibble of their opcodes).
 enum Cond : std::uint8_t {
     kOverflow = 0x0,
-    kBelow = 0x2,  // carry set
+    kBelow = 0x2,       // carry set
     kAboveEqual = 0x3,  // carry clear
     kEqual = 0x4,
     kNotEqual = 0x5,
@@ -52,7 +52,16 @@ enum Cond : std::uint8_t {
 };
 
 // Group-1 arithmetic (the /digit of 0x81 and the base of the register forms).
-enum Alu : std::uint8_t { kAdd = 0, kOr = 1, kAdc = 2, kSbb = 3, kAnd = 4, kSub = 5, kXor = 6, kCmp = 7 };
+enum Alu : std::uint8_t {
+    kAdd = 0,
+    kOr = 1,
+    kAdc = 2,
+    kSbb = 3,
+    kAnd = 4,
+    kSub = 5,
+    kXor = 6,
+    kCmp = 7
+};
 
 class Emitter {
   public:
@@ -127,7 +136,9 @@ class Emitter {
         byte(bit);
     }
     void cmc() { byte(0xF5); }
-    void setcc(Cond c, Reg r8bit) { op_rr(false, {0x0F, static_cast<std::uint8_t>(0x90 | c)}, Reg(0), r8bit, r8bit >= 4); }
+    void setcc(Cond c, Reg r8bit) {
+        op_rr(false, {0x0F, static_cast<std::uint8_t>(0x90 | c)}, Reg(0), r8bit, r8bit >= 4);
+    }
     void movzx8_rr(Reg dst, Reg src8) { op_rr(false, {0x0F, 0xB6}, dst, src8, src8 >= 4); }
     void movzx16_rr(Reg dst, Reg src) { op_rr(false, {0x0F, 0xB7}, dst, src); }
     void movsx8_rr(Reg dst, Reg src8) { op_rr(false, {0x0F, 0xBE}, dst, src8, src8 >= 4); }
@@ -178,8 +189,8 @@ class Emitter {
     // REX for W, ModRM.reg, SIB.index and ModRM.rm/SIB.base; `force` for the byte registers
     // spl/bpl/sil/dil.
     void rex(bool w, unsigned reg, unsigned index, unsigned base, bool force = false) {
-        const std::uint8_t value = static_cast<std::uint8_t>(0x40 | (w ? 8 : 0) | ((reg >> 3) << 2) |
-                                                             ((index >> 3) << 1) | (base >> 3));
+        const std::uint8_t value = static_cast<std::uint8_t>(
+            0x40 | (w ? 8 : 0) | ((reg >> 3) << 2) | ((index >> 3) << 1) | (base >> 3));
         if (value != 0x40 || force) {
             byte(value);
         }
@@ -191,7 +202,8 @@ class Emitter {
     }
     // reg, rm both registers (ModRM mod 3); `force` asks for REX when a byte operand is
     // spl..dil.
-    void op_rr(bool w, std::initializer_list<std::uint8_t> op, Reg reg, Reg rm, bool force = false) {
+    void op_rr(bool w, std::initializer_list<std::uint8_t> op, Reg reg, Reg rm,
+               bool force = false) {
         rex(w, reg, 0, rm, force);
         opcode(op);
         byte(static_cast<std::uint8_t>(0xC0 | ((reg & 7) << 3) | (rm & 7)));
@@ -214,7 +226,8 @@ class Emitter {
         } else {
             mod = 2;
         }
-        byte(static_cast<std::uint8_t>((mod << 6) | ((reg & 7) << 3) | (need_sib ? 4 : (m.base & 7))));
+        byte(static_cast<std::uint8_t>((mod << 6) | ((reg & 7) << 3) |
+                                       (need_sib ? 4 : (m.base & 7))));
         if (need_sib) {
             const unsigned scale_bits = m.scale == 4 ? 2 : 0;
             const unsigned index_bits = m.index == kNoIndex ? 4 : (m.index & 7);

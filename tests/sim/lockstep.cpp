@@ -1,9 +1,10 @@
 // Lockstep differential test of the core against Unicorn (an independent ARM core): random streams
 // of defined ARMv6-M instructions run in both, with registers, flags and PC compared after every
-// instruction and the scratch RAM after every stream. Each stream also runs straight through in a
-// second nwsim (run() to a breakpoint at its end, not one step at a time), which must end in the
-// same registers, flags, RAM, cycle count and instruction count as the stepped one: run() takes
-// paths that stepping does not (a compare and its branch as one record, no stop between them).
+// instruction and the scratch RAM after every stream. Each stream also runs straight through in
+// two more nwsims (run() to a breakpoint at its end, not one step at a time), one interpreting and
+// one translating every branch target on its first jump, which must end in the same registers,
+// flags, RAM, cycle count and instruction count as the stepped one: run() takes paths that
+// stepping does not (a compare and its branch as one record, translated blocks).
 //
 //   nwsim_lockstep [--seed N] [--programs N] [--groups N]
 // Exit status 0 when both cores agree; the first difference is printed with the instruction.
@@ -121,8 +122,12 @@ int main(int argc, char **argv) {
     }
     Machine machine;
     core::Cpu &cpu = machine.cpu();
-    Machine runner_machine;
-    core::Cpu &runner = runner_machine.cpu();
+    // Straight-through runs: interpreted, and translated from a target's first jump.
+    Machine interpreting, translating;
+    interpreting.cpu().set_translate_after(0);
+    translating.cpu().set_translate_after(1);
+    core::Cpu *const runners[] = {&interpreting.cpu(), &translating.cpu()};
+    const char *const runner_names[] = {"interpreted", "translated"};
     std::mt19937 rng(options.seed);
     std::uint64_t instructions = 0;
 
@@ -145,13 +150,17 @@ int main(int argc, char **argv) {
              a += 2) {  // literals may lie past the end
             const std::uint32_t i = (a - kCodeBase) / 2;
             cpu.write_memory(a, 2, i < code.size() ? code[i] : 0);
-            runner.write_memory(a, 2, i < code.size() ? code[i] : 0);
+            for (core::Cpu *runner : runners) {
+                runner->write_memory(a, 2, i < code.size() ? code[i] : 0);
+            }
         }
         for (std::uint32_t a = kScratchBase; a < kRamBase + kRamSize;
              ++a) {  // fresh Unicorn: zeros
             const std::uint32_t i = a - kScratchBase;
             cpu.write_memory(a, 1, i < scratch.size() ? scratch[i] : 0);
-            runner.write_memory(a, 1, i < scratch.size() ? scratch[i] : 0);
+            for (core::Cpu *runner : runners) {
+                runner->write_memory(a, 1, i < scratch.size() ? scratch[i] : 0);
+            }
         }
         State start{};
         for (unsigned r = 0; r < 13; ++r) {
@@ -166,13 +175,17 @@ int main(int argc, char **argv) {
         for (unsigned r = 0; r < 15; ++r) {
             uc_reg_write(uc, kUnicornRegs[r], &start.regs[r]);
             cpu.set_reg(r, start.regs[r]);
-            runner.set_reg(r, start.regs[r]);
+            for (core::Cpu *runner : runners) {
+                runner->set_reg(r, start.regs[r]);
+            }
         }
         uc_reg_write(uc, UC_ARM_REG_APSR_NZCV, &start.flags);
         cpu.set_apsr(start.flags);
         cpu.set_reg(15, kCodeBase);
-        runner.set_apsr(start.flags);
-        runner.set_reg(15, kCodeBase);
+        for (core::Cpu *runner : runners) {
+            runner->set_apsr(start.flags);
+            runner->set_reg(15, kCodeBase);
+        }
         const Cycles stepped_from = cpu.cycles();
         const std::uint64_t stepped_instructions_from = cpu.instructions();
 
@@ -199,41 +212,46 @@ int main(int argc, char **argv) {
             }
             pc = ours.regs[15];
         }
-        const Cycles run_from = runner.cycles();
-        const std::uint64_t run_instructions_from = runner.instructions();
-        runner.add_breakpoint(end);
-        const core::StopReason run_reason = runner.run(run_from + 100 * code.size() + 1000);
-        runner.remove_breakpoint(end);
-        const Cycles stepped_cycles = cpu.cycles() - stepped_from;
-        const Cycles run_cycles = runner.cycles() - run_from;
-        const std::uint64_t stepped_count = cpu.instructions() - stepped_instructions_from;
-        const std::uint64_t run_count = runner.instructions() - run_instructions_from;
-        if (run_reason != core::StopReason::Halted || !same(read_nwsim(runner), read_nwsim(cpu)) ||
-            run_cycles != stepped_cycles || run_count != stepped_count) {
-            std::printf(
-                "seed %u, program %u: run() and step() differ (%s); cycles %llu and %llu, "
-                "instructions %llu and %llu\n",
-                options.seed, p,
-                run_reason == core::StopReason::Halted ? "halted at the end" : "no halt",
-                static_cast<unsigned long long>(run_cycles),
-                static_cast<unsigned long long>(stepped_cycles),
-                static_cast<unsigned long long>(run_count),
-                static_cast<unsigned long long>(stepped_count));
-            std::printf("run() on the left, step() on the right:\n");
-            print_states(read_nwsim(runner), read_nwsim(cpu));
-            uc_close(uc);
-            return 1;
+        for (unsigned k = 0; k < 2; ++k) {
+            core::Cpu &runner = *runners[k];
+            const Cycles run_from = runner.cycles();
+            const std::uint64_t run_instructions_from = runner.instructions();
+            runner.add_breakpoint(end);
+            const core::StopReason run_reason = runner.run(run_from + 100 * code.size() + 1000);
+            runner.remove_breakpoint(end);
+            const Cycles stepped_cycles = cpu.cycles() - stepped_from;
+            const Cycles run_cycles = runner.cycles() - run_from;
+            const std::uint64_t stepped_count = cpu.instructions() - stepped_instructions_from;
+            const std::uint64_t run_count = runner.instructions() - run_instructions_from;
+            if (run_reason != core::StopReason::Halted ||
+                !same(read_nwsim(runner), read_nwsim(cpu)) || run_cycles != stepped_cycles ||
+                run_count != stepped_count) {
+                std::printf(
+                    "seed %u, program %u: %s run() and step() differ (%s); cycles %llu and %llu, "
+                    "instructions %llu and %llu\n",
+                    options.seed, p, runner_names[k],
+                    run_reason == core::StopReason::Halted ? "halted at the end" : "no halt",
+                    static_cast<unsigned long long>(run_cycles),
+                    static_cast<unsigned long long>(stepped_cycles),
+                    static_cast<unsigned long long>(run_count),
+                    static_cast<unsigned long long>(stepped_count));
+                std::printf("run() on the left, step() on the right:\n");
+                print_states(read_nwsim(runner), read_nwsim(cpu));
+                uc_close(uc);
+                return 1;
+            }
         }
         for (std::uint32_t a = kScratchBase; a < kRamBase + kRamSize; a += 4) {
-            std::uint32_t theirs = 0, ours = 0, run = 0;
+            std::uint32_t theirs = 0, ours = 0, interpreted = 0, translated = 0;
             uc_mem_read(uc, a, &theirs, 4);
             cpu.read_memory(a, 4, ours);
-            runner.read_memory(a, 4, run);
-            if (ours != theirs || run != ours) {
+            runners[0]->read_memory(a, 4, interpreted);
+            runners[1]->read_memory(a, 4, translated);
+            if (ours != theirs || interpreted != ours || translated != ours) {
                 std::printf(
                     "seed %u, program %u: RAM at %08x differs: nwsim %08x (run straight "
-                    "through %08x), unicorn %08x\n",
-                    options.seed, p, a, ours, run, theirs);
+                    "through %08x interpreted, %08x translated), unicorn %08x\n",
+                    options.seed, p, a, ours, interpreted, translated, theirs);
                 uc_close(uc);
                 return 1;
             }

@@ -78,12 +78,12 @@ class Cpu final : private ExceptionListener {
     // Where exception vectors are read (remap-aware on the nw40xx); asked at each exception entry.
     void set_vector_table(std::function<std::uint32_t()> base) { vector_table_ = std::move(base); }
     void set_semihosting(SemihostingHandler *handler) { semihosting_ = handler; }
-    // Hot code is translated to host code (on x86-64 Linux hosts) once a branch has jumped to it
-    // this many times; 0 interprets everything. Counts, cycles and stops are the same either way.
+    // Hot code is translated to host code (on x86-64 Linux hosts) on the `jumps`-th jump of a
+    // branch to it; 0 interprets everything. Counts, cycles and stops are the same either way.
     static constexpr std::uint32_t kDefaultTranslateAfter = 16;
     void set_translate_after(std::uint32_t jumps) {
         translate_after_ = jumps;
-        hot_after_ = jumps == 0 ? TranslationTable::kBlock - 1 : jumps;
+        hot_after_ = jumps == 0 ? TranslationTable::kBlock - 1 : jumps - 1;
         clear_translations();
     }
     // Trace of executed instructions and their memory accesses; nullptr turns it off.
@@ -298,7 +298,7 @@ class Cpu final : private ExceptionListener {
     CodeMemory code_memory_;
     std::vector<TranslatedBlock> blocks_;
     std::uint32_t translate_after_ = kDefaultTranslateAfter;
-    std::uint32_t hot_after_ = kDefaultTranslateAfter;  // jump counts from here on go to hot_target
+    std::uint32_t hot_after_ = kDefaultTranslateAfter - 1;  // jumps counted before hot_target
     TranslatedState translated_;
 };
 

@@ -28,8 +28,8 @@ struct TranslatedState {
     const std::uint8_t *ram_code_pages = nullptr;  // per page of RAM: holds decoded code
     const std::uint8_t *xip = nullptr;
     const bool *xip_readable = nullptr;
-    std::uint32_t exit_pc = 0;      // where the interpreter goes on
-    std::uint32_t left_early = 0;   // 1: left before an instruction it does not translate
+    std::uint32_t exit_pc = 0;     // where the interpreter goes on
+    std::uint32_t left_early = 0;  // 1: left before an instruction it does not translate
 };
 
 using TranslatedCode = void (*)(std::uint32_t *registers, TranslatedState *state);

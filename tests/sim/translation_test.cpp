@@ -1,0 +1,111 @@
+// Translated code against the interpreter on loops that exercise it: arithmetic and every
+// condition, loads and stores of every size in RAM, flash and on the stack, calls, a polled
+// register, code in RAM rewritten from outside and by itself, and an unaligned load that faults in
+// a loop that has run aligned. Both cores must agree on everything, at the end and wherever a run
+// stops inside a loop.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "nwsim/machine/machine.h"
+
+namespace nwsim {
+namespace {
+
+constexpr std::uint32_t kLog = 0x10000100;
+constexpr unsigned kLogWords = 10;
+
+std::unique_ptr<Machine> booted(std::uint32_t translate_after) {
+    const std::string path = std::string(NW_PROGRAMS_DIR) + "/translated_loops.elf";
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_TRUE(in) << path;
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
+    auto machine = std::make_unique<Machine>();
+    machine->cpu().set_translate_after(translate_after);
+    machine->load(parse_image(bytes, ImageFormat::Auto));
+    machine->reset();
+    return machine;
+}
+
+struct Snapshot {
+    std::vector<std::uint32_t> words;  // registers, xPSR, cycles, instructions, then the log
+
+    explicit Snapshot(Machine &machine) {
+        core::Cpu &cpu = machine.cpu();
+        for (unsigned r = 0; r < 16; ++r) {
+            words.push_back(cpu.reg(r));
+        }
+        words.push_back(cpu.xpsr());
+        words.push_back(static_cast<std::uint32_t>(cpu.cycles()));
+        words.push_back(static_cast<std::uint32_t>(cpu.instructions()));
+        for (unsigned i = 0; i < kLogWords; ++i) {
+            std::uint32_t value = 0;
+            cpu.read_memory(kLog + 4 * i, 4, value);
+            words.push_back(value);
+        }
+    }
+};
+
+TEST(TranslationTest, LoopsEndAsInterpreted) {
+    auto interpreted = booted(0);
+    ASSERT_EQ(interpreted->run(10000000), RunOutcome::Exited);
+    ASSERT_EQ(interpreted->exit_status(), 103) << "HardFault from the unaligned load";
+    const Snapshot expected(*interpreted);
+    std::uint32_t patched[3] = {};
+    for (unsigned i = 0; i < 3; ++i) {
+        interpreted->cpu().read_memory(kLog + 4 * (6 + i), 4, patched[i]);
+    }
+    EXPECT_EQ(patched[0], 50u) << "the loop copied to RAM";
+    EXPECT_EQ(patched[1], 25u) << "its subs r1, #1 rewritten to subs r1, #2";
+    EXPECT_EQ(patched[2], 1275u) << "a loop rewriting its own first instruction";
+
+    for (std::uint32_t after : {1u, 2u, core::Cpu::kDefaultTranslateAfter}) {
+        SCOPED_TRACE("translated on jump " + std::to_string(after));
+        auto translated = booted(after);
+        ASSERT_EQ(translated->run(10000000), RunOutcome::Exited);
+        EXPECT_EQ(translated->exit_status(), 103);
+        EXPECT_EQ(Snapshot(*translated).words, expected.words);
+    }
+}
+
+TEST(TranslationTest, RunsStopWhereTheInterpreterStops) {
+    // Deadlines every few cycles land inside translated passes; each stop must match.
+    for (Cycles slice : {1u, 7u, 40u, 333u}) {
+        SCOPED_TRACE("slices of " + std::to_string(slice) + " cycles");
+        auto interpreted = booted(0);
+        auto translated = booted(1);
+        RunOutcome outcome = RunOutcome::TimeLimit;
+        for (Cycles limit = slice; outcome == RunOutcome::TimeLimit; limit += slice) {
+            outcome = interpreted->run(limit);
+            ASSERT_EQ(translated->run(limit), outcome) << "at " << limit;
+            ASSERT_EQ(Snapshot(*translated).words, Snapshot(*interpreted).words) << "at " << limit;
+        }
+        EXPECT_EQ(outcome, RunOutcome::Exited);
+    }
+}
+
+TEST(TranslationTest, BreakpointSetInTranslatedLoopHaltsOnTheNextPass) {
+    auto interpreted = booted(0);
+    auto translated = booted(1);
+    for (Machine *machine : {interpreted.get(), translated.get()}) {
+        core::Cpu &cpu = machine->cpu();
+        ASSERT_EQ(machine->run(3000), RunOutcome::TimeLimit);  // inside the arithmetic loop
+        const std::uint32_t in_loop = cpu.pc();
+        ASSERT_EQ(cpu.step(), core::StopReason::Deadline);
+        cpu.add_breakpoint(in_loop);
+        ASSERT_EQ(machine->run(10000000), RunOutcome::Halted);
+        EXPECT_EQ(cpu.pc(), in_loop);
+        cpu.remove_breakpoint(in_loop);
+    }
+    EXPECT_EQ(Snapshot(*translated).words, Snapshot(*interpreted).words);
+    ASSERT_EQ(translated->run(10000000), RunOutcome::Exited);
+}
+
+}  // namespace
+}  // namespace nwsim

@@ -5,7 +5,8 @@
 #   bench/nwsim_speed.sh              speed of nwsim and qemu on both loops, and their ratios
 #   bench/nwsim_speed.sh --lockstep   also the long differential run (20000 random streams)
 # Builds nwsim and the loop programs (Release) into build/bench-nwsim.
-# nwsim's rate is its own --stats figure (instructions / host time of the run, loading excluded).
+# nwsim's rate is its own --stats figure (instructions / host time of the run, loading excluded),
+# for the CPU-bound loop also with --interpret (the interpreter alone, no translated code).
 # qemu's rate comes from two runs of each loop (10x apart in passes): the extra instructions over the
 # extra wall time, so that qemu's start-up does not count.
 set -euo pipefail
@@ -26,11 +27,12 @@ loop_instructions() { echo $((4 + 8 * $1 + 3)); }
 # 3 to exit.
 poll_instructions() { echo $((4 + 5 * $1 + 3)); }
 
-# nwsim_rate PROGRAM EXPECTED_INSTRUCTIONS: best of 3 runs, in million instructions per second.
+# nwsim_rate PROGRAM EXPECTED_INSTRUCTIONS [NWSIM_OPTION]: best of 3 runs, in million
+# instructions per second.
 nwsim_rate() {
     local best=0 stats rate instructions
     for round in 1 2 3; do
-        stats=$("$nwsim" run --stats "$1" 2>&1 >/dev/null)
+        stats=$("$nwsim" run --stats ${3:-} "$1" 2>&1 >/dev/null)
         rate=$(sed -n 's/^speed: \([0-9.]*\) million.*/\1/p' <<<"$stats")
         best=$(awk -v a="$best" -v b="$rate" 'BEGIN { print (b > a) ? b : a }')
     done
@@ -73,6 +75,8 @@ report() {
 echo "load: $(uptime | sed 's/.*load average: //')"
 loop_rate=$(nwsim_rate "$loops/loop_nwsim.elf" "$(loop_instructions 50000000)")
 poll_rate=$(nwsim_rate "$loops/poll_nwsim.elf" "$(poll_instructions 5000000)")
+interpreted_rate=$(nwsim_rate "$loops/loop_nwsim.elf" "$(loop_instructions 50000000)" --interpret)
+echo "CPU-bound with --interpret (no translation to host code): nwsim $interpreted_rate million instructions per second"
 awk -v a="$loop_rate" 'BEGIN { exit !(a >= 100) }' &&
     echo "CPU-bound goal >= 100 M instructions/s: met ($loop_rate)" ||
     echo "CPU-bound goal >= 100 M instructions/s: NOT met ($loop_rate)"

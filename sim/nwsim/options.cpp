@@ -47,6 +47,8 @@ const char *usage_text() {
            "  --trace FILE     write executed instructions and their memory and register accesses\n"
            "  --stats          print instructions, cycles, virtual and host time, the time\n"
            "                   asleep, MIPS and the supplies' settings to stderr\n"
+           "  --interpret      run every instruction in the interpreter (hot loops are otherwise\n"
+           "                   translated to host code; counts and timing are the same)\n"
            "  --device NAME[:OPTIONS]@WHERE  attach a device to pins or a bus (listed below)\n"
            "  --pin N=0|1|pullup|pulldown|wave:HZ[:DUTY]  drive pin N from the board: a level,\n"
            "                   a resistor, or a square wave (DUTY percent high, default 50)\n"
@@ -212,6 +214,8 @@ std::optional<Options> parse_options(const std::vector<std::string> &args, std::
             options.gdb_wait = true;
         } else if (arg == "--stats" && options.command == Options::Command::Run) {
             options.stats = true;
+        } else if (arg == "--interpret" && options.command == Options::Command::Run) {
+            options.interpret = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
             error = "unknown option " + arg;
             return std::nullopt;

@@ -169,6 +169,9 @@ int run(const Options &options) {
     }
 
     auto machine = std::make_unique<Machine>();
+    if (options.interpret) {
+        machine->cpu().set_translate_after(0);
+    }
     if (!set_up_board(*machine, options, error)) {
         std::fprintf(stderr, "nwsim: %s\n", error.c_str());
         return kExitBadInput;

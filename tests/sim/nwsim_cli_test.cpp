@@ -101,6 +101,7 @@ const StatusCase kStatuses[] = {
     {"run --max-ms 2 @end_spin.elf", 124, "time limit"},
     {"run --max-ms 2 --hfclk 1000000 --until never @end_spin.elf", 124, "ready"},
     {"run @end_exit7.elf", 7, ""},
+    {"run --interpret @end_exit7.elf", 7, ""},
     {"run @end_exit_error.elf", 1, ""},
     {"run @end_lockup.elf", 3, "pc  = 0x"},
     {"run @end_sleep.elf", 4, "sleeps"},

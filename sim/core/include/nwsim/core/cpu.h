@@ -1,5 +1,6 @@
 // The Cortex-M0 processor of the virtual chip: an ARMv6-M interpreter over pre-decoded
-// instructions.
+// instructions, with hot straight-line code translated to host code (cpu_translate.cpp, see
+// nwsim/core/translation_cache.h) where the host allows.
 //
 // Speed: code in RAM and in the execute-in-place window is decoded once into per-half-word records
 // (nwsim/core/insn.h) and run by threaded dispatch, with a compare or test and the conditional

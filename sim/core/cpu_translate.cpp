@@ -274,7 +274,6 @@ bool Cpu::translate(CodeRegion &region, std::uint32_t offset) {
         }
         e.lea(rcx, Mem{rdx, -static_cast<std::int32_t>(kRamBase)});
         e.alu_ri(kCmp, rcx, kRamSize);
-        std::size_t not_ram = 0;
         if (store) {
             w.exit_if(kAboveEqual, here(), done, cycles, true);
             // A store into a page holding decoded code is the interpreter's (it drops the code).
@@ -286,7 +285,7 @@ bool Cpu::translate(CodeRegion &region, std::uint32_t offset) {
             access(r11);
             return;
         }
-        not_ram = e.jcc(kAboveEqual);
+        const std::size_t not_ram = e.jcc(kAboveEqual);
         access(r11);
         const std::size_t done_ram = e.jmp();
         e.bind(not_ram);
@@ -643,6 +642,8 @@ bool Cpu::translate(CodeRegion &region, std::uint32_t offset) {
         TranslationTable::kBlock | static_cast<std::uint32_t>(slot - blocks_.begin());
     return true;
 }
+
+#undef NW_FIELD
 
 #else
 

@@ -10,28 +10,6 @@
 
 namespace nwsim {
 
-template <typename F>
-Subscription Chip::Listeners<F>::add(F f) {
-    auto shared = std::make_shared<F>(std::move(f));
-    list.push_back(shared);
-    return shared;
-}
-
-template <typename F>
-template <typename... A>
-void Chip::Listeners<F>::call(A... args) {
-    if (list.empty()) {
-        return;
-    }
-    std::erase_if(list, [](const std::weak_ptr<F> &l) { return l.expired(); });
-    const auto current = list;
-    for (const auto &weak : current) {
-        if (auto listener = weak.lock()) {
-            (*listener)(args...);
-        }
-    }
-}
-
 Chip::Chip()
     : ram_(kRamSize, 0),
       xip_(kXipSize, 0xFF),

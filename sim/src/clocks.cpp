@@ -55,9 +55,7 @@ std::uint64_t ChipClocks::cycles_to_lf_periods(Cycles cycles) const {
 }
 
 std::shared_ptr<void> ChipClocks::on_lf_change(std::function<void()> changed) {
-    auto listener = std::make_shared<std::function<void()>>(std::move(changed));
-    listeners_.push_back(listener);
-    return listener;
+    return listeners_.add(std::move(changed));
 }
 
 void ChipClocks::reset() {
@@ -65,13 +63,7 @@ void ChipClocks::reset() {
 }
 
 void ChipClocks::notify() {
-    std::erase_if(listeners_, [](const auto &l) { return l.expired(); });
-    const auto current = listeners_;
-    for (const auto &weak : current) {
-        if (auto listener = weak.lock()) {
-            (*listener)();
-        }
-    }
+    listeners_.call();
 }
 
 }  // namespace nwsim

@@ -109,20 +109,12 @@ void PinNet::resolve(unsigned pin) {
     if (!changed) {
         return;
     }
-    std::erase_if(listeners_, [](const auto &l) { return l.expired(); });
-    const auto current = listeners_;
-    for (const auto &weak : current) {
-        if (auto listener = weak.lock()) {
-            (*listener)(pin, level);
-        }
-    }
+    listeners_.call(pin, level);
     notify_signals();
 }
 
 std::shared_ptr<void> PinNet::watch(PinListener listener) {
-    auto shared = std::make_shared<PinListener>(std::move(listener));
-    listeners_.push_back(shared);
-    return shared;
+    return listeners_.add(std::move(listener));
 }
 
 PinNet::Signal PinNet::signal(std::string_view name) {
@@ -214,19 +206,11 @@ void PinNet::set_probe(Probe probe, bool level) {
         return;
     }
     state.level = level;
-    std::erase_if(probe_listeners_, [](const auto &l) { return l.expired(); });
-    const auto current = probe_listeners_;
-    for (const auto &weak : current) {
-        if (auto listener = weak.lock()) {
-            (*listener)(probe, level);
-        }
-    }
+    probe_listeners_.call(probe, level);
 }
 
 std::shared_ptr<void> PinNet::watch_probes(std::function<void(Probe, bool)> listener) {
-    auto shared = std::make_shared<std::function<void(Probe, bool)>>(std::move(listener));
-    probe_listeners_.push_back(shared);
-    return shared;
+    return probe_listeners_.add(std::move(listener));
 }
 
 }  // namespace nwsim

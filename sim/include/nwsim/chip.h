@@ -14,6 +14,7 @@
 #include "nwsim/bus.h"
 #include "nwsim/clock.h"
 #include "nwsim/clocks.h"
+#include "nwsim/listeners.h"
 #include "nwsim/pin_net.h"
 #include "nwsim/register_bank.h"
 #include "nwsim/register_file.h"
@@ -115,14 +116,6 @@ class Chip {
         std::function<void(ResetScope scope, const char *cause)> listener);
 
   private:
-    template <typename F>
-    struct Listeners {
-        std::vector<std::weak_ptr<F>> list;
-        Subscription add(F f);
-        template <typename... A>
-        void call(A... args);
-    };
-
     Clock clock_;
     Bus bus_{clock_};
     CoreState core_;

@@ -21,6 +21,8 @@
 #include <memory>
 #include <vector>
 
+#include "nwsim/listeners.h"
+
 namespace nwsim {
 
 using Cycles = std::uint64_t;
@@ -68,7 +70,7 @@ class ChipClocks {
     LowFrequencySource lf_source_ = LowFrequencySource::Rc;
     std::uint32_t rc_code_ = kRcResetCode;
     double rc_offset_hz_ = kDefaultRcOffsetHz;
-    std::vector<std::weak_ptr<std::function<void()>>> listeners_;
+    Listeners<std::function<void()>> listeners_;
 };
 
 }  // namespace nwsim

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "nwsim/clock.h"
+#include "nwsim/listeners.h"
 
 namespace nwsim {
 
@@ -129,10 +130,10 @@ class PinNet {
     std::uint64_t driven_ = 0;
     std::uint64_t contention_ = 0;
     std::vector<Contention> contentions_;
-    std::vector<std::weak_ptr<PinListener>> listeners_;
+    Listeners<PinListener> listeners_;
     std::vector<SignalWatch> signal_watches_;
     std::vector<ProbeState> probes_;
-    std::vector<std::weak_ptr<std::function<void(Probe, bool)>>> probe_listeners_;
+    Listeners<std::function<void(Probe, bool)>> probe_listeners_;
 };
 
 }  // namespace nwsim

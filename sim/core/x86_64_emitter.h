@@ -140,18 +140,10 @@ class Emitter {
         op_rr(false, {0x0F, static_cast<std::uint8_t>(0x90 | c)}, Reg(0), r8bit, r8bit >= 4);
     }
     void movzx8_rr(Reg dst, Reg src8) { op_rr(false, {0x0F, 0xB6}, dst, src8, src8 >= 4); }
-    void movzx16_rr(Reg dst, Reg src) { op_rr(false, {0x0F, 0xB7}, dst, src); }
-    void movsx8_rr(Reg dst, Reg src8) { op_rr(false, {0x0F, 0xBE}, dst, src8, src8 >= 4); }
-    void movsx16_rr(Reg dst, Reg src) { op_rr(false, {0x0F, 0xBF}, dst, src); }
     void bswap(Reg r) {
         rex(false, 0, 0, r);
         byte(0x0F);
         byte(static_cast<std::uint8_t>(0xC8 + (r & 7)));
-    }
-    void rol16_8(Reg r) {  // ROL r16, 8: swaps the bytes of the low half-word
-        byte(0x66);
-        op_rr(false, {0xC1}, Reg(0), r);
-        byte(8);
     }
 
     // --- control flow. Jumps take 32-bit displacements; jcc()/jmp() return the place of the
@@ -166,7 +158,6 @@ class Emitter {
         return placeholder();
     }
     void jcc_to(Cond c, std::size_t target) { bind_to(jcc(c), target); }
-    void jmp_to(std::size_t target) { bind_to(jmp(), target); }
     // Points the jump whose displacement is at `at` to the current end of the code.
     void bind(std::size_t at) { bind_to(at, code_.size()); }
     void ret() { byte(0xC3); }

@@ -1,0 +1,1 @@
+# The acceptance applications (see CMakeLists.txt for nw_acceptance_app).

@@ -1,22 +1,16 @@
-# The whole-archive link feature for the bare-metal GNU linker (CMake defines it for hosted
-# platforms only).
-if(NOT CMAKE_LINK_LIBRARY_USING_WHOLE_ARCHIVE_SUPPORTED)
-    set(CMAKE_LINK_LIBRARY_USING_WHOLE_ARCHIVE
-        "LINKER:--push-state,--whole-archive" "<LINK_ITEM>" "LINKER:--pop-state")
-    set(CMAKE_LINK_LIBRARY_USING_WHOLE_ARCHIVE_SUPPORTED TRUE)
-endif()
-
 # nw_firmware_image(<name> SOURCES <file>... [LIBRARIES <target>...] [LINKER_SCRIPT <file>])
 #
 # Firmware tree: links an nw40xx application image from its sources, the start-up object, the
-# system objects and the GNU runtime, plus the kit libraries it names (nw_drv_uart, ...). Every
-# kit library of the link (named, or used by a named library) goes in whole: its interrupt handler
+# system objects and the GNU runtime, plus the libraries it names (kit libraries such as
+# nw_drv_uart, or libraries of the application's own), in any order. Every kit library of the
+# link (named, or used by a named library) goes in whole, each object once: its interrupt handler
 # takes its vector slot even when the application calls nothing else of that object (a SysTick
 # callback without any delay call, a UART receive interrupt without other UART calls), and
-# --gc-sections still drops what no vector or call reaches. Builds
-# <name>.elf, <name>.bin (raw image for norvelle_xip_tool, linked at 0x11001000) and <name>.map
-# in the current binary directory, and prints arm-none-eabi-size of the image after the link.
-# The linker script defaults to the kit's execute-in-place layout.
+# --gc-sections still drops what no vector or call reaches. A name that is no library stops the
+# configure with the list of the kit's libraries. Builds <name>.elf, <name>.bin (raw image for
+# norvelle_xip_tool, linked at 0x11001000) and <name>.map in the current binary directory, and
+# prints arm-none-eabi-size of the image after the link. The linker script defaults to the kit's
+# execute-in-place layout.
 function(nw_firmware_image name)
     cmake_parse_arguments(ARG "" "LINKER_SCRIPT" "SOURCES;LIBRARIES" ${ARGN})
     if(COMMAND nw_application_kit)
@@ -37,10 +31,11 @@ function(nw_firmware_image name)
     # Object libraries linked directly bring their objects into the image.
     target_link_libraries(${name} PRIVATE startup_norv system_norv system_it_norv nw_gnu_runtime
                                           ${ARG_LIBRARIES})
-    # nw_kit_library() lists the kit libraries on nw_kit_headers; read when the build is generated,
-    # so libraries declared after this image count too.
-    set_property(TARGET ${name} PROPERTY LINK_LIBRARY_OVERRIDE
-        "WHOLE_ARCHIVE,$<JOIN:$<TARGET_PROPERTY:nw_kit_headers,NW_KIT_LIBRARIES>,$<COMMA>>")
+    # The kit's objects are added once every library of the build is declared (libraries named
+    # here may be declared after this image).
+    # (A deferred call reads its arguments when it runs: they are written into it now.)
+    cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]] CALL \
+        _nw_firmware_image_kit_objects [[${name}]] ${ARG_LIBRARIES})")
     target_link_options(${name} PRIVATE -T${ARG_LINKER_SCRIPT} -Wl,-Map=${map})
     nw_project_warnings(${name})
     add_custom_command(TARGET ${name} POST_BUILD
@@ -67,4 +62,56 @@ function(nw_xip_download_image name)
         COMMENT "Download image ${name}.xip"
         VERBATIM)
     add_dependencies(${name}_download firmware norvelle_xip_tool)
+endfunction()
+
+# The kit libraries reachable from <libraries> through their link dependencies, each once.
+function(_nw_kit_libraries_used out)
+    get_property(kit TARGET nw_kit_headers PROPERTY NW_KIT_LIBRARIES)
+    set(seen "")
+    set(pending ${ARGN})
+    while(pending)
+        list(POP_FRONT pending lib)
+        if(NOT TARGET ${lib} OR lib IN_LIST seen)
+            continue()
+        endif()
+        list(APPEND seen ${lib})
+        get_target_property(type ${lib} TYPE)
+        if(NOT type STREQUAL "INTERFACE_LIBRARY")
+            get_target_property(deps ${lib} LINK_LIBRARIES)
+            if(deps)
+                list(APPEND pending ${deps})
+            endif()
+        endif()
+        get_target_property(deps ${lib} INTERFACE_LINK_LIBRARIES)
+        if(deps)
+            list(APPEND pending ${deps})
+        endif()
+    endwhile()
+    set(used "")
+    foreach(lib IN LISTS seen)
+        if(lib IN_LIST kit)
+            list(APPEND used ${lib})
+        endif()
+    endforeach()
+    set(${out} ${used} PARENT_SCOPE)
+endfunction()
+
+# Deferred part of nw_firmware_image(): checks the names of <libraries> and puts the objects of
+# every kit library they reach into the image itself. Objects on the link line are always linked,
+# as --whole-archive would, but each exactly once whatever the order or repetition of the names;
+# the archives stay on the line only for what the application's own libraries take from them,
+# which the objects already define.
+function(_nw_firmware_image_kit_objects name)
+    get_property(kit TARGET nw_kit_headers PROPERTY NW_KIT_LIBRARIES)
+    foreach(lib IN LISTS ARGN)
+        if(NOT TARGET ${lib})
+            list(JOIN kit " " names)
+            message(FATAL_ERROR "nw_firmware_image(${name}): '${lib}' is not a library of this "
+                                "build; the kit's libraries are: ${names}")
+        endif()
+    endforeach()
+    _nw_kit_libraries_used(used ${ARGN})
+    foreach(lib IN LISTS used)
+        target_sources(${name} PRIVATE $<TARGET_OBJECTS:${lib}>)
+    endforeach()
 endfunction()

@@ -179,6 +179,10 @@ ScenarioResult ScenarioRunner::run(const Script &script, Cycles limit) {
             case Step::Kind::Attach:
                 ok = attach(step, reason);
                 break;
+            case Step::Kind::Reset:
+                // Taken before the next instruction, like any reset the chip receives.
+                machine_.chip().request_reset(ResetScope::System, "reset pin");
+                break;
         }
         if (!ok) {
             result.failed = &step;

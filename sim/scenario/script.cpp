@@ -289,9 +289,11 @@ bool LineParser::parse(Step &step) {
         while (const Token *argument = take()) {
             step.arguments.push_back(argument->text);
         }
+    } else if (v == "reset") {
+        step.kind = Kind::Reset;
     } else {
         return fail("unknown step '" + v +
-                    "' (expect, send, pin, wait-pin, wait-edge, advance, check, attach)");
+                    "' (expect, send, pin, wait-pin, wait-edge, advance, check, attach, reset)");
     }
     if (ok && more()) {
         return fail("unexpected '" + tokens_[next_].text + "' at the end of the step");

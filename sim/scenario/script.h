@@ -25,6 +25,7 @@ struct Step {
         CheckWord,  // address, value, mask
         CheckReg,   // name, value, mask
         Attach,     // name (text), arguments
+        Reset,      // the chip's reset, as from its reset pin
     };
     enum class Edge : std::uint8_t { Rising, Falling, Any };
 

@@ -28,7 +28,8 @@ TEST(ScenarioScript, StepsParseWithTheirLines) {
         "advance 1s\n"
         "check word 0x10000000 == 0x12 mask 0xff\n"
         "check reg GPIO_EXT_PORT(0) == 8\n"
-        "attach sensor addr=0x40\n",
+        "attach sensor addr=0x40\n"
+        "reset\n",
         error);
     ASSERT_TRUE(script) << error.line << ": " << error.message;
     using Kind = Step::Kind;
@@ -38,10 +39,11 @@ TEST(ScenarioScript, StepsParseWithTheirLines) {
         kinds.push_back(step.kind);
         lines.push_back(step.line);
     }
-    EXPECT_EQ(kinds, (std::vector<Kind>{Kind::Expect, Kind::Send, Kind::Drive, Kind::Release,
-                                        Kind::WaitPin, Kind::WaitEdge, Kind::Advance,
-                                        Kind::CheckWord, Kind::CheckReg, Kind::Attach}));
-    EXPECT_EQ(lines, (std::vector<unsigned>{2, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    EXPECT_EQ(kinds,
+              (std::vector<Kind>{Kind::Expect, Kind::Send, Kind::Drive, Kind::Release,
+                                 Kind::WaitPin, Kind::WaitEdge, Kind::Advance, Kind::CheckWord,
+                                 Kind::CheckReg, Kind::Attach, Kind::Reset}));
+    EXPECT_EQ(lines, (std::vector<unsigned>{2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
     const auto &s = script->steps;
     EXPECT_EQ(s[0].text, "ready\r\n");
     EXPECT_EQ(s[0].time_ns, 10000000u);
@@ -75,7 +77,7 @@ TEST(ScenarioScript, ErrorsNameTheLine) {
         {"check pc == 1", "expected 'word' or 'reg' after check"},
         {"jump 3",
          "unknown step 'jump' (expect, send, pin, wait-pin, wait-edge, advance, check, "
-         "attach)"},
+         "attach, reset)"},
         {"\"text\"", "a step starts with a word, not quoted text"},
     };
     for (const auto &[line, message] : cases) {
@@ -143,6 +145,19 @@ TEST_F(ScenarioRun, StepsPassAndTimePasses) {
     // The falling edge at cycle 200000 ended the wait-pin; then 2 ms (64000 cycles) passed.
     EXPECT_GE(machine.cpu().cycles(), 264000u);
     EXPECT_LT(machine.cpu().cycles(), 264000u + 10);
+}
+
+// A reset from outside restarts the program from its vector table: the greeting comes again, and
+// the run counts one reset.
+TEST_F(ScenarioRun, ResetRestartsTheProgram) {
+    const ScenarioResult result =
+        run("expect \"ready\" within 1ms\n"
+            "reset\n"
+            "expect \"ready\" within 1ms\n");
+    EXPECT_TRUE(result.passed) << (result.failed ? result.failed->source : "") << ": "
+                               << result.reason;
+    EXPECT_EQ(output, "ready\nready\n");
+    EXPECT_EQ(machine.resets(), 1u);
 }
 
 TEST_F(ScenarioRun, FailuresNameTheStepAndWhy) {

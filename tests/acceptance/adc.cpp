@@ -27,7 +27,7 @@ volatile uint32_t g_code_errors;
 uint16_t g_samples[30];
 
 uint16_t distance(uint16_t a, uint16_t b) {
-    return a > b ? a - b : b - a;
+    return static_cast<uint16_t>(a > b ? a - b : b - a);
 }
 
 }  // namespace
@@ -75,6 +75,8 @@ int main(void) {
     nw_adc_start_get_value(ADC_CH12_PIN2, &value);
     acceptance_check(distance(value, kExpected) <= 8U, "blocking read of 1.65 V", value);
 
+    // The blocking read leaves its read request flagged: cleared before the interrupt is opened.
+    nw_adc_it_set(nw_adc_it_get());
     nw_adc_ch_not_auto_set(kChannel);
     nw_adc_fifo_req_len_set(ADC_FIFO_CTL_READ_REQ_THRESH_LEN_4);
     nw_adc_enable_it(ADC_INT_READ_REQ_INT_SET);
@@ -87,7 +89,8 @@ int main(void) {
     nw_adc_disable_it(0);
     acceptance_check(adc_int_en_get() == 0U, "every ADC interrupt off", adc_int_en_get());
     const uint32_t requests = g_requests;
-    for (volatile uint32_t polls = 0; polls < 20000U; ++polls) {
+    for (uint32_t polls = 0; polls < 20000U; ++polls) {
+        __NOP();
     }
     nw_adc_disable();
     NVIC_DisableIRQ(GADC_IRQn);

@@ -70,7 +70,8 @@ int main(void) {
     for (uint32_t k = 1; k < kStamps; ++k) {
         const uint32_t interval = (g_stamp[k - 1] - g_stamp[k]) & 0xFFFFFFU;
         const uint32_t error = interval > expected ? interval - expected : expected - interval;
-        acceptance_check(error * 100U <= expected * 3U, "AOTIMER0 period 5 ms", interval);
+        // The 32 kHz RC clock, not calibrated here: within 5 %.
+        acceptance_check(error * 100U <= expected * 5U, "AOTIMER0 period 5 ms", interval);
     }
     nw_aotimer_stop(0);
 

@@ -90,9 +90,9 @@ int main(void) {
 
     nw_timer_start(0);
     nw_timer_start(1);
-    wait_ms(5 * 10 + 5);
+    wait_ms((kStamps + 1) * 10);
     check_period(0, 1, 1, "TIMER0 period 1 ms");
-    check_period(1, 10, 3, "TIMER1 period 10 ms");
+    check_period(1, 10, 5, "TIMER1 period 10 ms");  // the RC clock, not calibrated here
     acceptance_check(timer_tcr__tes__getf(0) == 1U, "TIMER0 runs on in cycle mode", 0);
 
     for (uint32_t start = 1; start <= 3; ++start) {

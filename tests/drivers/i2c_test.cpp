@@ -230,6 +230,8 @@ TEST_F(I2cDriver, WriteWithStopReportsANackOnTheLastByte) {
 // A device at 0x50 on the controller model's bus that keeps what it is written.
 class Receiver : public nwsim::I2cDevice {
   public:
+    void start() override {}
+    void stop() override {}
     bool address(std::uint8_t a, bool) override { return a == 0x50; }
     bool write(std::uint8_t byte) override {
         bytes.push_back(byte);

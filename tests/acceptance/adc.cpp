@@ -61,12 +61,9 @@ int main(void) {
     clock_init();
     app_uart_init();
 
-    ADC_InitCfg_t cfg = {ADC_REF_VOL_3_3V,
-                         ADC_FREQ_1M,
-                         ADC_SAMPEDGE_RISE,
-                         ADC_EXT_SAMPLE_NUM_1,
-                         ADC_EXT_DATA_MODE_32BIT,
-                         ADC_EXT_TRIGGER_SEL_PWM0,
+    ADC_InitCfg_t cfg = {ADC_REF_VOL_3_3V,        ADC_FREQ_1M,
+                         ADC_SAMPEDGE_RISE,       ADC_EXT_SAMPLE_NUM_1,
+                         ADC_EXT_DATA_MODE_32BIT, ADC_EXT_TRIGGER_SEL_PWM0,
                          ADC_EXT_EDGE_SEL_INTER};
     nw_adc_init(&cfg);
     nw_adc_channel_gpio_config(ADC_CH12_PIN2);

@@ -80,7 +80,8 @@ int main(void) {
         nw_aotimer_start(1);
         wait_ms(4);
         acceptance_check(g_shots == start, "AOTIMER1 one interrupt per start", g_shots);
-        acceptance_check(g_clksw_in_callback == 0U, "bus clock back to 32 MHz", g_clksw_in_callback);
+        acceptance_check(g_clksw_in_callback == 0U, "bus clock back to 32 MHz",
+                         g_clksw_in_callback);
         acceptance_check(aotimer_tcr__tes__getf(1) == 0U, "AOTIMER1 stopped after its shot", start);
     }
 

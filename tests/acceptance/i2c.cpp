@@ -43,9 +43,8 @@ int main(void) {
     for (uint32_t i = 0; i < kBytes; ++i) {
         page[1 + i] = static_cast<uint8_t>(0xA0 + 3 * i);
     }
-    const uint32_t written =
-        nw_i2c_write_block(kEeprom, page, sizeof page, I2C_DATA_CMD_RESTART_SET,
-                           I2C_DATA_CMD_STOP_SET);
+    const uint32_t written = nw_i2c_write_block(kEeprom, page, sizeof page,
+                                                I2C_DATA_CMD_RESTART_SET, I2C_DATA_CMD_STOP_SET);
     acceptance_check(written == 0U, "page written", written);
 
     uint32_t polls = 0;

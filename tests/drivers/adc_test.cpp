@@ -353,11 +353,9 @@ TEST_F(AdcDriver, FifoErrorAloneReadsNoWords) {
     GADC_Handler();
     EXPECT_EQ(reads_of("ADC_FIFO"), 0);
     EXPECT_EQ(nw_adc_it_collectval_get(), 777u);
-    EXPECT_TRUE(
-        TraceIs(chip, {{R, "ADC_INT", 0x2},
-                       {W, "ADC_INT", 0x2},
-                       {R, "ADC_CHAN_CTL", 0x2},
-                       {R, "ADC_INT", 0x0}}));
+    EXPECT_TRUE(TraceIs(
+        chip,
+        {{R, "ADC_INT", 0x2}, {W, "ADC_INT", 0x2}, {R, "ADC_CHAN_CTL", 0x2}, {R, "ADC_INT", 0x0}}));
 }
 
 }  // namespace

@@ -305,16 +305,15 @@ TEST_F(I2cDriver, ReadBlockCommandWordsAndBytes) {
     EXPECT_EQ(std::string(reinterpret_cast<char *>(bytes), 4), "abc\xEE");
     EXPECT_TRUE(TraceIs(chip, {{W, "I2C_ENABLE", 0x0},         {R, "I2C_TAR", 0x0},
                                {W, "I2C_TAR", 0x50},           {W, "I2C_ENABLE", 0x1},
-                               {R, "I2C_CLR_TX_ABRT", 0x0},
-                               {R, "I2C_TXFLR", 0x0},          {W, "I2C_DATA_CMD", 0x500},
-                               {R, "I2C_RXFLR", 0x0},          {R, "I2C_TX_ABRT_SOURCE", 0x0},
+                               {R, "I2C_CLR_TX_ABRT", 0x0},    {R, "I2C_TXFLR", 0x0},
+                               {W, "I2C_DATA_CMD", 0x500},     {R, "I2C_RXFLR", 0x0},
+                               {R, "I2C_TX_ABRT_SOURCE", 0x0}, {R, "I2C_RXFLR", 0x1},
+                               {R, "I2C_TX_ABRT_SOURCE", 0x0}, {R, "I2C_DATA_CMD", 0x161},
+                               {R, "I2C_TXFLR", 0x0},          {W, "I2C_DATA_CMD", 0x100},
                                {R, "I2C_RXFLR", 0x1},          {R, "I2C_TX_ABRT_SOURCE", 0x0},
-                               {R, "I2C_DATA_CMD", 0x161},     {R, "I2C_TXFLR", 0x0},
-                               {W, "I2C_DATA_CMD", 0x100},     {R, "I2C_RXFLR", 0x1},
-                               {R, "I2C_TX_ABRT_SOURCE", 0x0}, {R, "I2C_DATA_CMD", 0x162},
-                               {R, "I2C_TXFLR", 0x0},          {W, "I2C_DATA_CMD", 0x300},
-                               {R, "I2C_RXFLR", 0x1},          {R, "I2C_TX_ABRT_SOURCE", 0x0},
-                               {R, "I2C_DATA_CMD", 0x163}}));
+                               {R, "I2C_DATA_CMD", 0x162},     {R, "I2C_TXFLR", 0x0},
+                               {W, "I2C_DATA_CMD", 0x300},     {R, "I2C_RXFLR", 0x1},
+                               {R, "I2C_TX_ABRT_SOURCE", 0x0}, {R, "I2C_DATA_CMD", 0x163}}));
 
     clear_trace();
     EXPECT_EQ(nw_i2c_read_block(0x50, bytes, 0, 0, 0), 0u);

@@ -202,7 +202,10 @@ std::uint32_t I2cModel::raw_interrupts() const {
     if (rx_fifo_.size() > (peek(I2C_RX_TL_OFFSET) & RX_TL_MASK)) {
         raw |= RX_FULL_BIT;
     }
-    if (enabled() && tx_fifo_.size() <= (peek(I2C_TX_TL_OFFSET) & TX_TL_MASK)) {
+    // The transmit side is empty once the FIFO is down to its threshold and the byte of the last
+    // command taken is through, acknowledge included: an abort of that byte is known by then.
+    const bool shifting = phase_ == Phase::Address || phase_ == Phase::Data;
+    if (enabled() && !shifting && tx_fifo_.size() <= (peek(I2C_TX_TL_OFFSET) & TX_TL_MASK)) {
         raw |= TX_EMPTY_BIT;
     }
     return raw;

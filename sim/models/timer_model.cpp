@@ -141,8 +141,11 @@ void TimerModel::expire() {
     if ((peek(TIMER_TCR_OFFSET) & TMS_BIT) != 0) {
         start_period(peek(TIMER_TLC_OFFSET));  // cycle mode: reload and go on
     } else {
-        counting_ = false;  // single mode: stop at zero
+        // Single mode: the shot ends the count and the timer clears its own enable, so that the
+        // next setting of TES starts the next shot.
+        counting_ = false;
         frozen_ticks_ = 0;
+        clear_bits(TIMER_TCR_OFFSET, TES_BIT);
     }
 }
 

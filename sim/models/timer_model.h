@@ -4,8 +4,9 @@
 //
 // Enabling the timer (TES 0 -> 1) loads TIMER_TLC and counts it down one tick at a time; at zero
 // the status is set and the interrupt line rises unless masked (TIM). Cycle mode (TMS = 1) reloads
-// TIMER_TLC at once and counts on; single mode stops at zero until the next enable. Clearing TES
-// stops the count. Reading TIMER_TIC returns the status and clears it with the line.
+// TIMER_TLC at once and counts on. Single mode stops at zero and clears TES itself, so each setting
+// of TES gives one shot and one interrupt. Clearing TES stops the count. Reading TIMER_TIC returns
+// the status and clears it with the line.
 //
 // Tick rate, read from the clock control when a period starts:
 //   - general timers, `timer_clksel` of CPR_TIMERn_CLK_CTL: 0 = the 32 MHz timer clock divided by

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "nw_drv_clock.h"
+#include "models/i2c_model.h"
 #include "nw_drv_i2c.h"
 #include "scripted_block.h"
 #include "trace_expect.h"
@@ -155,6 +156,7 @@ TEST_F(I2cDriver, WriteBlockRestartsOnTheFirstByteAndStopsOnTheLast) {
                                {R, "I2C_TAR", 0x0},
                                {W, "I2C_TAR", 0x50},
                                {W, "I2C_ENABLE", 0x1},
+                               {R, "I2C_CLR_TX_ABRT", 0x0},
                                {W, "I2C_DATA_CMD", 0x410},
                                {R, "I2C_RAW_INTR_STAT", 0x0},
                                {R, "I2C_RAW_INTR_STAT", kTxEmpty},
@@ -183,7 +185,7 @@ TEST_F(I2cDriver, WriteAbortIsReturnedClearedAndEndsTheBlock) {
     std::uint8_t bytes[] = {1, 2, 3};
     EXPECT_EQ(nw_i2c_write_block(0x51, bytes, 3, 0, I2C_DATA_CMD_STOP_SET), ABRT_7B_ADDR_NOACK_BIT);
     EXPECT_EQ(writes_to(chip, kDataCmd), (std::vector<std::uint32_t>{0x01}));
-    EXPECT_EQ(reads_of(chip, 0x54), 1u) << "I2C_CLR_TX_ABRT read once";
+    EXPECT_EQ(reads_of(chip, 0x54), 2u) << "I2C_CLR_TX_ABRT read at the start and for the abort";
 }
 
 // The controller flags a not-acknowledged last byte only once that byte has been clocked, after
@@ -225,6 +227,53 @@ TEST_F(I2cDriver, WriteWithStopReportsANackOnTheLastByte) {
     EXPECT_EQ(chip.block("I2C").read(kAbrtSource), 0u) << "abort cleared";
 }
 
+// A device at 0x50 on the controller model's bus that keeps what it is written.
+class Receiver : public nwsim::I2cDevice {
+  public:
+    void start() override {}
+    void stop() override {}
+    bool address(std::uint8_t a, bool) override { return a == 0x50; }
+    bool write(std::uint8_t byte) override {
+        bytes.push_back(byte);
+        return true;
+    }
+    std::uint8_t read() override { return 0xFF; }
+    std::vector<std::uint8_t> bytes;
+};
+
+class I2cOnTheBus : public I2cDriver {
+  protected:
+    I2cOnTheBus() {
+        nwsim::i2c_model(chip).bus().attach(device);
+        I2C_InitCfg_t cfg = {I2C_FREQUENCY_400K, I2C_MODE_MASTER, 0x50, 0};
+        nw_i2c_init(&cfg);
+    }
+    ~I2cOnTheBus() override { nwsim::i2c_model(chip).bus().detach(device); }
+    Receiver device;
+};
+
+// The acknowledge of the last byte of a write that holds the bus is awaited: an absent device
+// fails even a one-byte write, and its abort is gone before the next transfer.
+TEST_F(I2cOnTheBus, WriteWithoutStopReportsTheLastByteAndLeavesNoAbortBehind) {
+    std::uint8_t word_address = 0x10, data[] = {0xAB, 0xCD};
+    EXPECT_EQ(nw_i2c_write_block(0x57, &word_address, 1, 0, 0), ABRT_7B_ADDR_NOACK_BIT);
+    EXPECT_EQ(nw_i2c_write_block(0x50, &word_address, 1, 0, 0), 0u);
+    EXPECT_EQ(nw_i2c_write_block(0x50, data, 2, 0, I2C_DATA_CMD_STOP_SET), 0u);
+    EXPECT_EQ(device.bytes, (std::vector<std::uint8_t>{0x10, 0xAB, 0xCD}));
+}
+
+// An abort still standing when a transfer begins (here from a command written directly) would
+// make the controller drop the transfer's commands and its source be taken for the transfer's.
+TEST_F(I2cOnTheBus, AnAbortLeftFromBeforeIsClearedAtTheStart) {
+    nw_i2c_slave_addr_set(0x57);
+    i2c_data_cmd_set(0x00 | I2C_DATA_CMD_STOP_SET);
+    chip.clock().advance(100 * nwsim::i2c_model(chip).bit_cycles());
+    ASSERT_NE(peek(kBase + kAbrtSource), 0u);
+    std::uint8_t data[] = {0x42};
+    EXPECT_EQ(nw_i2c_write_block(0x50, data, 1, 0, I2C_DATA_CMD_STOP_SET), 0u);
+    EXPECT_EQ(device.bytes, std::vector<std::uint8_t>{0x42});
+}
+
 TEST_F(I2cDriver, TimeOutIsNotSuccessAndTheBudgetIsPerByte) {
     auto &i2c = script_block("I2C");
     i2c.script(kRawIntrStat, {0});
@@ -256,19 +305,19 @@ TEST_F(I2cDriver, ReadBlockCommandWordsAndBytes) {
     EXPECT_EQ(std::string(reinterpret_cast<char *>(bytes), 4), "abc\xEE");
     EXPECT_TRUE(TraceIs(chip, {{W, "I2C_ENABLE", 0x0},         {R, "I2C_TAR", 0x0},
                                {W, "I2C_TAR", 0x50},           {W, "I2C_ENABLE", 0x1},
-                               {R, "I2C_TXFLR", 0x0},          {W, "I2C_DATA_CMD", 0x500},
-                               {R, "I2C_RXFLR", 0x0},          {R, "I2C_TX_ABRT_SOURCE", 0x0},
+                               {R, "I2C_CLR_TX_ABRT", 0x0},    {R, "I2C_TXFLR", 0x0},
+                               {W, "I2C_DATA_CMD", 0x500},     {R, "I2C_RXFLR", 0x0},
+                               {R, "I2C_TX_ABRT_SOURCE", 0x0}, {R, "I2C_RXFLR", 0x1},
+                               {R, "I2C_TX_ABRT_SOURCE", 0x0}, {R, "I2C_DATA_CMD", 0x161},
+                               {R, "I2C_TXFLR", 0x0},          {W, "I2C_DATA_CMD", 0x100},
                                {R, "I2C_RXFLR", 0x1},          {R, "I2C_TX_ABRT_SOURCE", 0x0},
-                               {R, "I2C_DATA_CMD", 0x161},     {R, "I2C_TXFLR", 0x0},
-                               {W, "I2C_DATA_CMD", 0x100},     {R, "I2C_RXFLR", 0x1},
-                               {R, "I2C_TX_ABRT_SOURCE", 0x0}, {R, "I2C_DATA_CMD", 0x162},
-                               {R, "I2C_TXFLR", 0x0},          {W, "I2C_DATA_CMD", 0x300},
-                               {R, "I2C_RXFLR", 0x1},          {R, "I2C_TX_ABRT_SOURCE", 0x0},
-                               {R, "I2C_DATA_CMD", 0x163}}));
+                               {R, "I2C_DATA_CMD", 0x162},     {R, "I2C_TXFLR", 0x0},
+                               {W, "I2C_DATA_CMD", 0x300},     {R, "I2C_RXFLR", 0x1},
+                               {R, "I2C_TX_ABRT_SOURCE", 0x0}, {R, "I2C_DATA_CMD", 0x163}}));
 
     clear_trace();
     EXPECT_EQ(nw_i2c_read_block(0x50, bytes, 0, 0, 0), 0u);
-    EXPECT_EQ(chip.bus().trace().accesses().size(), 4u) << "address set-up only";
+    EXPECT_EQ(chip.bus().trace().accesses().size(), 5u) << "set-up only: address, stale abort";
 }
 
 TEST_F(I2cDriver, ReadFromAnAbsentDeviceEndsOnItsAbortNotATimeOut) {
@@ -280,7 +329,7 @@ TEST_F(I2cDriver, ReadFromAnAbsentDeviceEndsOnItsAbortNotATimeOut) {
     EXPECT_EQ(nw_i2c_read_block(0x57, &byte, 1, 0, I2C_DATA_CMD_STOP_SET), ABRT_7B_ADDR_NOACK_BIT);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "nw_i2c_read_block tx_abrt\n");
     EXPECT_EQ(reads_of(chip, kRxflr), 3u);
-    EXPECT_EQ(reads_of(chip, 0x54), 1u);
+    EXPECT_EQ(reads_of(chip, 0x54), 2u);
 }
 
 TEST_F(I2cDriver, ReadTimeOutsAreReported) {

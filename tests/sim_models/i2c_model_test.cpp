@@ -156,8 +156,12 @@ TEST_F(I2cModelTest, CommandWordsShapeTheTransaction) {
     // Without a STOP the bus stays held when the FIFO runs dry; the next byte continues the same
     // transaction, the STOP bit ends it.
     I2C_DATA_CMD_REG = 0x10 | RESTART_BIT;
-    EXPECT_NE(raw() & TX_EMPTY_BIT, 0u) << "the command left the FIFO as its byte started";
-    run_bits(200);
+    EXPECT_EQ(peek(I2C_TXFLR_ADDR), 0u) << "the command left the FIFO as its byte started";
+    run_bits(18);
+    EXPECT_EQ(raw() & TX_EMPTY_BIT, 0u) << "not empty while the byte is on the bus";
+    run_bits(2);
+    EXPECT_NE(raw() & TX_EMPTY_BIT, 0u) << "empty once the byte is acknowledged";
+    run_bits(180);
     EXPECT_EQ(device.log(), "S A50w W10");
     EXPECT_NE(status() & MST_ACTIVITY_BIT, 0u) << "bus held";
     I2C_DATA_CMD_REG = 0xAB;

@@ -61,7 +61,7 @@ TEST_F(TimerModelTest, OneMillisecondCycleTimerFiresEvery32000CyclesAt32MHz) {
     EXPECT_EQ(timer_tcv_get(0), 8000u);
 }
 
-TEST_F(TimerModelTest, SingleModeStopsAtZeroUntilEnabledAgain) {
+TEST_F(TimerModelTest, SingleModeShotClearsTheEnableAndTheNextEnableShootsAgain) {
     const Cycles t0 = start(1, 0, 1000, false);
     advance_to(t0 + 2000);
     EXPECT_TRUE(line("TIMER1"));
@@ -70,9 +70,9 @@ TEST_F(TimerModelTest, SingleModeStopsAtZeroUntilEnabledAgain) {
     EXPECT_FALSE(line("TIMER1"));
     EXPECT_EQ(TIMER_TIS_REG(1), 0u);
     EXPECT_EQ(TIMER_TCV_REG(1), 0u);
-    // Enable again: one more period.
-    TIMER_TCR_REG(1) = 0;
-    TIMER_TCR_REG(1) = TES_BIT;
+    EXPECT_EQ(TIMER_TCR_REG(1) & TES_BIT, 0u) << "the shot clears the enable";
+    // Setting the enable again (read-modify-write, as a start does): one more shot.
+    TIMER_TCR_REG(1) = TIMER_TCR_REG(1) | TES_BIT;
     const Cycles t1 = now();
     advance_to(t1 + 1999);
     EXPECT_FALSE(line("TIMER1"));

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "nwsim/register_bank.h"
 #include "nw_drv_wdt.h"
@@ -48,21 +49,36 @@ TEST_F(WatchdogDriver, BusClockedInitResetsTheBlockAndSetsModeAndRange) {
                                {W, "WDT_TORR", 5}}));
 }
 
-TEST_F(WatchdogDriver, External32kInitLeavesTheBusClockAndResetsTheSystem) {
-    WDT_InitCfg_t cfg = {WDT_ReloadValue_0xFFFF, WDT_WORK_MODE0, WDT_WORK_32M};
+// From reset every clock gate is off: the set-up switches the bus clock on, or the watchdog
+// would take none of its writes and never run.
+TEST_F(WatchdogDriver, External32kVariantRunsFromResetAndResetsTheSystem) {
+    WDT_InitCfg_t cfg = {WDT_CLK_32K_RESET_MODE0_2048MS, WDT_WORK_MODE0, WDT_WORK_32K};
     nw_ext32k_wdt_init(&cfg);
-    EXPECT_TRUE(TraceIs(chip, {{R, "CPR_RSTCTL_CTLAPB_SW", 0x0},
+    EXPECT_TRUE(TraceIs(chip, {{R, "CPR_CTLAPBCLKEN_GRCTL", 0x0},
+                               {W, "CPR_CTLAPBCLKEN_GRCTL", 0x00010001},
+                               {R, "CPR_RSTCTL_CTLAPB_SW", 0x0},
                                {W, "CPR_RSTCTL_CTLAPB_SW", 0x00040000},
                                {R, "CPR_RSTCTL_CTLAPB_SW", 0x0},
                                {W, "CPR_RSTCTL_CTLAPB_SW", 0x00040004},
                                {W, "CPR_RSTCTL_WDTRST_MASK", 1},
                                {R, "CPR_LP_CTL", 0x0},
-                               {W, "CPR_LP_CTL", 0x0},
-                               {R, "CPR_LP_CTL", 0x0},
-                               {W, "CPR_LP_CTL", 0x1000},
+                               {W, "CPR_LP_CTL", 0x800},
+                               {R, "CPR_LP_CTL", 0x800},
+                               {W, "CPR_LP_CTL", 0x1800},
                                {R, "WDT_CR", 0x0},
                                {W, "WDT_CR", 0x0},
                                {W, "WDT_TORR", 0}}));
+    nw_ext32k_wdt_start();
+    EXPECT_EQ(peek(kApbClkEn) & 1u, 1u) << "the bus clock stays on";
+
+    std::vector<nwsim::ResetScope> resets;
+    auto subscription = chip.on_reset_request(
+        [&](nwsim::ResetScope scope, const char *) { resets.push_back(scope); });
+    const nwsim::Cycles timeout = chip.clocks().lf_periods_to_cycles(1u << 16);
+    chip.clock().advance(timeout - timeout / 8);
+    EXPECT_TRUE(resets.empty()) << "reset before the time-out";
+    chip.clock().advance(timeout / 4);
+    EXPECT_EQ(resets, std::vector<nwsim::ResetScope>{nwsim::ResetScope::System});
 }
 
 TEST_F(WatchdogDriver, StartEnablesRestartsAndSwitchesTheBusClockOff) {

@@ -15,7 +15,6 @@
 #include "nw40xx.h"
 #include "nw_drv_systick.h"
 #include "nw_drv_wdt.h"
-#include "nw_reg_cpr.h"
 
 namespace {
 
@@ -45,8 +44,8 @@ void bus_clocked_mode0() {
 }
 
 void external_32k_mode1() {
-    // The external-32 kHz variant leaves the bus clock as it finds it: on, for its set-up.
-    cpr_ctlapbclken_grctl__wdt_pclk_en__setf(1);
+    // The processor reset of boot 1 left the watchdog's bus clock off, as the bus-clocked
+    // variant's last kick left it: the set-up must switch it on itself.
     WDT_InitCfg_t cfg = {WDT_CLK_32K_RESET_MODE1_4096MS, WDT_WORK_MODE1, WDT_WORK_32K};
     nw_ext32k_wdt_init(&cfg);
     nw_ext32k_wdt_start();

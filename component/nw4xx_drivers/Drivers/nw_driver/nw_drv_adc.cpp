@@ -25,8 +25,9 @@ constexpr uint8_t kChannelPins[16] = {21,     20,     19,     18,     0, 1, 4, 5
 // Samples of the last blocking read or interrupt, sorted in place by the trimmed mean.
 uint16_t adc_value[2 * kMaxThresholdWords + 2];
 uint16_t adc_it_val = 0;
-// ADC_INT flags of the interrupt being served.
-uint8_t adc_it_pending = 0;
+// ADC_INT flags of the interrupt being served: GADC_Handler clears them in the register before
+// the callback runs, and nw_adc_it_get still shows them to it.
+uint8_t adc_it_serving = 0;
 
 // The two conversions of a FIFO word if both belong to `channel`.
 bool take_word(uint32_t word, uint32_t channel, uint16_t *samples) {
@@ -154,12 +155,13 @@ void nw_adc_disable(void) {
     adc_main_ctl__adc_en__setf(ADC_MAIN_CTL_ADC_EN_DISABLE);
 }
 
+// Both store the complete enable mask: nw_adc_disable_it(0) turns every interrupt off.
 void nw_adc_enable_it(uint8_t it) {
-    adc_int_en_set(adc_int_en_get() | (it & (FIFO_ERROR_EN_BIT | READ_REQ_EN_BIT)));
+    adc_int_en_set(it);
 }
 
 void nw_adc_disable_it(uint8_t it) {
-    adc_int_en_set(adc_int_en_get() & ~static_cast<uint32_t>(it));
+    adc_int_en_set(it);
 }
 
 void nw_adc_fifo_req_len_set(uint8_t len) {
@@ -193,7 +195,7 @@ void nw_adc_it_set(uint8_t it) {
 }
 
 uint8_t nw_adc_it_get(void) {
-    return static_cast<uint8_t>(adc_int_get());
+    return static_cast<uint8_t>(adc_int_get() | adc_it_serving);
 }
 
 uint32_t nw_adc_data_get(void) {
@@ -208,13 +210,9 @@ uint16_t nw_adc_it_collectval_get(void) {
     return adc_it_val;
 }
 
-uint8_t nw_adc_it_pending_get(void) {
-    return adc_it_pending;
-}
-
 __WEAK void adc_intr_callback(void) {
     const uint8_t channel = adc_chan_ctl__select_chan__getf();
-    if ((adc_it_pending & READ_REQ_INT_BIT) == 0U) {
+    if ((nw_adc_it_get() & READ_REQ_INT_BIT) == 0U) {
         return;  // a FIFO error alone: no words were announced, none are read
     }
     uint16_t samples = 0;
@@ -229,12 +227,14 @@ __WEAK void adc_intr_callback(void) {
     adc_chan_ctl__select_chan__setf(channel);
 }
 
+// The flags are cleared before the callback drains the FIFO, so that a request raised meanwhile
+// stays pending and interrupts again rather than being cleared unseen.
 void GADC_Handler(void) {
     const uint32_t pending = adc_int_get();
     adc_int_set(pending);
-    adc_it_pending = static_cast<uint8_t>(pending);
+    adc_it_serving = static_cast<uint8_t>(pending);
     adc_intr_callback();
-    adc_it_pending = 0;
+    adc_it_serving = 0;
 }
 
 }  // extern "C"

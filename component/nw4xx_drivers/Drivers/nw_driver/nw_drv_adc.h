@@ -163,8 +163,8 @@ void nw_adc_start_get_value(ADC_ChannelTypeDef_t Channel, uint16_t *adc_val);
 uint16_t nw_adc_data_average(uint16_t *data, uint16_t len);
 void nw_adc_enable(void);
 void nw_adc_disable(void);
-/* Enable / disable the interrupts of `it` (ADC_INT_READ_REQ_INT_SET, ADC_INT_FIFO_ERROR_INT_SET);
- * the others keep their setting. */
+/* Both write `it` as the complete interrupt enable mask (ADC_INT_READ_REQ_INT_SET,
+ * ADC_INT_FIFO_ERROR_INT_SET): nw_adc_disable_it(0) turns every ADC interrupt off. */
 void nw_adc_enable_it(uint8_t it);
 void nw_adc_disable_it(uint8_t it);
 /* FIFO words (1-15) that raise a read request. */
@@ -179,23 +179,23 @@ void nw_adc_ch_auto_set(uint8_t ch);
 void nw_adc_ch_not_auto_set(uint8_t ch);
 /* ADC_INT = it: writing 1 clears a flag. */
 void nw_adc_it_set(uint8_t it);
+/* The pending ADC_INT flags. Within adc_intr_callback these include the flags of the interrupt
+ * being served, which GADC_Handler has already cleared in the register. */
 uint8_t nw_adc_it_get(void);
 /* One raw FIFO word (two conversions, see ADC_FIFO_TypeDef_t). */
 uint32_t nw_adc_data_get(void);
 void nw_adc_it_collectval_set(uint16_t val);
 /* The mean of the last read request served by the interrupt (0 until the first). */
 uint16_t nw_adc_it_collectval_get(void);
-/* Within adc_intr_callback: the ADC_INT flags GADC_Handler read (and already cleared) for the
- * interrupt being served. */
-uint8_t nw_adc_it_pending_get(void);
-
 /*
- * Weak: serves a read request by draining the threshold's worth of FIFO words of the selected
- * channel and keeping their trimmed mean; a FIFO error alone reads nothing.
+ * Weak: serves a read request (nw_adc_it_get) by draining the threshold's worth of FIFO words of
+ * the selected channel and keeping their trimmed mean; a FIFO error alone reads nothing. An
+ * application's replacement learns what to serve from nw_adc_it_get in the same way.
  */
 void adc_intr_callback(void);
 /* ADC interrupt: reads and clears the pending flags first, so that a request arriving while the
- * FIFO is drained raises the interrupt again, then calls adc_intr_callback. */
+ * FIFO is drained raises the interrupt again, then calls adc_intr_callback with those flags
+ * visible through nw_adc_it_get. */
 void GADC_Handler(void);
 
 #ifdef __cplusplus

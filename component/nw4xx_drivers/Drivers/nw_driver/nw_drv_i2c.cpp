@@ -69,6 +69,14 @@ uint32_t take_abort(void) {
     return abort_reason;
 }
 
+// Every block transfer starts here: the target set, and an abort left from before (a transfer
+// that ended on a time-out, a command written directly) cleared, since while it stands the
+// controller drops every command and its source would be taken for this transfer's.
+void begin_transfer(uint8_t dev_addr) {
+    nw_i2c_slave_addr_set(dev_addr);
+    (void)i2c_clr_tx_abrt_get();
+}
+
 // Waits for the stop that ends the transaction: the master leaves the bus.
 bool wait_bus_released(uint32_t &budget) {
     while (i2c_status__mst_activity__getf() != 0U) {
@@ -139,7 +147,7 @@ void nw_i2c_slave_addr_set(uint8_t addr) {
 // flushes the FIFO, so it is seen at the byte it hit.
 uint32_t nw_i2c_write_block(uint8_t dev_addr, uint8_t *src, size_t len, uint16_t reset,
                             uint16_t stop) {
-    nw_i2c_slave_addr_set(dev_addr);
+    begin_transfer(dev_addr);
     for (size_t i = 0; i < len; ++i) {
         const uint16_t flags = command_flags(i, len, reset, stop);
         i2c_data_cmd_set(static_cast<uint32_t>(src[i]) | flags);
@@ -168,7 +176,7 @@ uint32_t nw_i2c_write_block(uint8_t dev_addr, uint8_t *src, size_t len, uint16_t
 
 uint32_t nw_i2c_read_block(uint8_t dev_addr, uint8_t *dst, size_t len, uint16_t reset,
                            uint16_t stop) {
-    nw_i2c_slave_addr_set(dev_addr);
+    begin_transfer(dev_addr);
     for (size_t i = 0; i < len; ++i) {
         uint32_t budget = I2C_BYTE_TIMEOUT;
         bool received = true;

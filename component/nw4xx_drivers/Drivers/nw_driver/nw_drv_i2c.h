@@ -119,9 +119,12 @@ void nw_i2c_slave_addr_set(uint8_t addr);
  * transaction. Each byte has its own budget of I2C_BYTE_TIMEOUT polls. Result: 0 when every byte
  * went through; the I2C_TX_ABRT_SOURCE bits of an abort (a device that does not answer gives
  * ABRT_7B_ADDR_NOACK), after the abort has been cleared; I2C_RESULT_TIMEOUT when a byte did not
- * get through in time. A write that ends with a stop returns once the stop is on the bus, so a
- * not-acknowledged last byte is reported too. The read prints "nw_i2c_read_block tx_abrt\n" or
- * "nw_i2c_read_block timeout\n" on failure; bytes read before it stay in dst.
+ * get through in time. A written byte counts as through once the controller reports its transmit
+ * side empty, which it does after the byte's acknowledge: a not-acknowledged last byte is reported
+ * with or without a stop, and a write that ends with a stop returns once the stop is on the bus.
+ * An abort left standing from before is cleared first, so it cannot fail this transfer. The read
+ * prints "nw_i2c_read_block tx_abrt\n" or "nw_i2c_read_block timeout\n" on failure; bytes read
+ * before it stay in dst.
  */
 uint32_t nw_i2c_write_block(uint8_t dev_addr, uint8_t *src, size_t len, uint16_t reset,
                             uint16_t stop);

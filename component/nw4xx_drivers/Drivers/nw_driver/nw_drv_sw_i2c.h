@@ -22,7 +22,11 @@ extern "C" {
 #define SDA_PIN 3
 
 /* Bytes of the EEPROM: word addresses from this one on are refused. The default is the largest
- * part with one address byte (AT24C16, 2 KiB); build with -DAT24CXX_SIZE=256 for an AT24C02. */
+ * part with one address byte (AT24C16, 2 KiB). The check is compiled into the driver object, so
+ * the value must reach the driver's build, not only the application's sources: an application
+ * built with cmake/nw40xx_application.cmake sets it for both with
+ * add_compile_definitions(AT24CXX_SIZE=256) before nw_firmware_image() (an AT24C02); see
+ * docs/firmware.md, "Build switches". */
 #ifndef AT24CXX_SIZE
 #define AT24CXX_SIZE 2048
 #endif

@@ -14,7 +14,10 @@ static_assert(WDT_CRR_CRR_ENABLE == CRR_RESTART, "the restart key is the watchdo
 // The time-out range of the last initialisation, written back by every kick.
 uint8_t reload_val = 0;
 
+// Both variants: the counter may run on the 32 kHz clock, but the registers need the bus clock,
+// off after reset; without it every write of the set-up and of the start would be lost.
 void set_up(const WDT_InitCfg_t &cfg, uint8_t reset_mask) {
+    cpr_ctlapbclken_grctl__wdt_pclk_en__setf(1);
     cpr_rstctl_ctlapb_sw__wdt_rstn__setf(0);
     cpr_rstctl_ctlapb_sw__wdt_rstn__setf(1);
     cpr_rstctl_wdtrst_mask_set(reset_mask);
@@ -36,7 +39,6 @@ void enable_and_restart() {
 extern "C" {
 
 void nw_wdt_init(WDT_InitCfg_t *wdt_cfg) {
-    cpr_ctlapbclken_grctl__wdt_pclk_en__setf(1);
     set_up(*wdt_cfg, WDT_M0_RSTN_MASK_ENABLE);
 }
 

@@ -2,7 +2,7 @@
  * Watchdog driver: the watchdog timer counting down from 2^(16 + wdt_top) - 1 on the bus clock or
  * on the 32 kHz clock, in two variants: bus-clocked (nw_wdt_init / nw_wdt_start), with the
  * watchdog's bus clock switched off between driver calls, and the external-32 kHz variant
- * (nw_ext32k_wdt_init / nw_ext32k_wdt_start), which leaves the bus clock alone. In mode 0 a
+ * (nw_ext32k_wdt_init / nw_ext32k_wdt_start), whose start leaves the bus clock on. In mode 0 a
  * time-out resets the chip; in mode 1 the first time-out interrupts (WDT_IRQn, which the
  * application enables) and the next one resets unless the interrupt was cleared.
  *
@@ -10,6 +10,9 @@
  * Each runs its bus-clock window with interrupts masked, so WDT_Handler (which refreshes and
  * switches the clock off) cannot cut into a foreground kick. nw_wdt_stop switches the bus clock
  * on for its write when it is off, and back off afterwards.
+ *
+ * The watchdog's registers take writes only while its bus clock (wdt_pclk_en) is on, and every
+ * clock gate is off after reset: both init functions switch it on before their first access.
  */
 #ifndef NW_DRV_WDT_H_
 #define NW_DRV_WDT_H_
@@ -249,10 +252,11 @@ void nw_wdt_init(WDT_InitCfg_t *wdt_cfg);
 /* Starts the counter, restarts it, and switches the watchdog's bus clock off. */
 void nw_wdt_start(void);
 
-/* External-32 kHz variant: as nw_wdt_init without touching the bus clock, and a time-out resets
- * the system. */
+/* External-32 kHz variant: as nw_wdt_init (the bus clock switched on for the set-up, so that it
+ * works from reset), but a time-out resets the whole system. */
 void nw_ext32k_wdt_init(WDT_InitCfg_t *wdt_cfg);
-/* Starts the counter and restarts it; the bus clock is left as it is. */
+/* Starts the counter and restarts it; unlike nw_wdt_start it does not switch the bus clock off:
+ * the clock init switched on stays on. */
 void nw_ext32k_wdt_start(void);
 
 void nw_wdt_stop(void);

@@ -1,9 +1,10 @@
 /*
  * PWM channels as an application drives them, measured on their pins: channel 0 with its
  * complementary output (pins 3 and 8, which are also capture inputs 0 and 1) gives the configured
- * period and high times less the dead time and is never high together with its inverse; a duty
- * change on the running channel shows from the next cycles on; channel 4 on pin 0, started with
- * the common enable, is counted by GPIO edge interrupts over a SysTick-timed window; stopping
+ * period and high times less the dead time and is never high together with its inverse; channel
+ * 1, centre-aligned on pin 9 (capture input 2), gives twice its counts for period and high time; a
+ * duty change on the running channel shows from the next cycles on; channel 4 on pin 0, started
+ * with the common enable, is counted by GPIO edge interrupts over a SysTick-timed window; stopping
  * channel 0 leaves its pin low while channel 4 runs on.
  */
 #include <stdint.h>
@@ -21,6 +22,7 @@ namespace {
 constexpr uint8_t kMainPin = 3;
 constexpr uint8_t kInversePin = 8;
 constexpr uint8_t kPwm4Pin = 0;
+constexpr uint8_t kCentrePin = 9;    // channel 1, centre-aligned; capture input 2
 constexpr uint32_t kDeadClocks = 8;  // PWM_COMP_TIME_PWMCOMPTIME_VAL_8CLK
 
 struct Edges {
@@ -29,7 +31,7 @@ struct Edges {
     volatile uint32_t rises;
     volatile uint32_t overlaps;  // rising edges seen while the other output was high
 };
-Edges g_edges[2];
+Edges g_edges[3];
 
 volatile uint32_t g_ms;
 volatile uint32_t g_pwm4_rises;
@@ -79,6 +81,11 @@ extern "C" uint8_t pwm_capture_ch1_callback(void *) {
     return 0;
 }
 
+extern "C" uint8_t pwm_capture_ch2_callback(void *) {
+    record(2, kCentrePin, kCentrePin);
+    return 0;
+}
+
 extern "C" void gpio_intr_callback(uint64_t intr_sta) {
     if ((intr_sta & (uint64_t{1} << kPwm4Pin)) != 0U) {
         g_pwm4_rises = g_pwm4_rises + 1;
@@ -117,8 +124,16 @@ int main(void) {
     nw_pwm_init(PWM4_IDX, &pwm4);
     nw_gpio_it_config(kPwm4Pin, RIS_EDGE_INT);
 
+    PWM_InitCfg_t centre = pwm4;
+    centre.Mode = PWM_EN_MODE_CENTER_ALIGNED;
+    centre.DutyCycleAcc = 250;  // a cycle of 2 x 250 us
+    centre.DutyCycle = 100;     // high 2 x 100 us in its middle
+    centre.OutputPin = kCentrePin;
+    nw_pwm_init(PWM1_IDX, &centre);
+
     capture_both_edges(PWM_IC_CH0, PWM_ICSIG_CAPTURE0);
     capture_both_edges(PWM_IC_CH1, PWM_ICSIG_CAPTURE1);
+    capture_both_edges(PWM_IC_CH2, PWM_ICSIG_CAPTURE2);
     NVIC_EnableIRQ(PWM_IRQn);
     NVIC_EnableIRQ(GPIO_IRQn);
     SysTick_Config(nw_clock_hfclk_in_get() / 1000U);
@@ -131,6 +146,8 @@ int main(void) {
     acceptance_check(g_edges[0].high == 4000 - kDeadClocks, "channel 0 high time", g_edges[0].high);
     acceptance_check(period(1) == 16000, "inverse period", period(1));
     acceptance_check(g_edges[1].high == 12000 - kDeadClocks, "inverse high time", g_edges[1].high);
+    acceptance_check(period(2) == 8000, "centre-aligned period", period(2));
+    acceptance_check(g_edges[2].high == 3200, "centre-aligned high time", g_edges[2].high);
     acceptance_check(g_edges[0].overlaps + g_edges[1].overlaps == 0, "outputs high together",
                      g_edges[0].overlaps + g_edges[1].overlaps);
 

@@ -2,7 +2,8 @@
  * External serial flash on SPI1 at the slowest serial clock while the SysTick interrupt ticks
  * every millisecond into the application's own callback: the identification and the unique ID the
  * attached flash was given come back, a byte range written across two page boundaries reads back
- * with the bytes around it untouched, every transaction ends with the controller disabled, and the
+ * with the bytes around it untouched, the flash answers after a deep power-down and its release,
+ * every transaction ends with the controller disabled, and the
  * ticks went on throughout.
  */
 #include <stdint.h>
@@ -98,6 +99,14 @@ int main(void) {
     nw_spi_flash_read(kSpi, kAddr + 9, tail, sizeof tail);
     acceptance_check(first_difference(tail, g_data + 9, sizeof tail) == sizeof tail,
                      "short read differs at", first_difference(tail, g_data + 9, sizeof tail));
+
+    // Deep power-down and release: the flash answers again at once after the release call.
+    nw_spi_flash_power_down(kSpi);
+    nw_spi_flash_wake_up(kSpi);
+    uint8_t again[3] = {};
+    nw_spi_flash_rdid(kSpi, again);
+    acceptance_check(again[0] == 0xC8 && again[2] == 0x16, "identification after the release",
+                     again[0]);
 
     acceptance_check(spi_en__ssi_sen__getf(kSpi) == 0, "controller disabled after the reads", 1);
     acceptance_check(g_ticks > 5, "SysTick ticks during the transfers", g_ticks);

@@ -1,6 +1,7 @@
 # The acceptance applications (see CMakeLists.txt for nw_acceptance_app).
 
-# GPIO, UART, SysTick, PWM, internal flash and SPI.
+# Group: SysTick delays, GPIO, UART, PWM (channels, capture and brake, timers), program flash and
+# factory record, SPI master and SPI flash.
 nw_acceptance_app(spi_flash_during_systick LIBRARIES nw_drv_spi nw_drv_gpio nw_drv_systick
                   NWSIM_ARGS --device spi-flash:id=c84016@spi1)
 nw_acceptance_app(gpio_during_uart_receive LIBRARIES nw_drv_gpio nw_drv_uart nw_drv_systick nw_ringbuffer

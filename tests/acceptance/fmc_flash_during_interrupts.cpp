@@ -98,8 +98,8 @@ int main(void) {
     acceptance_check(main_copy[4] == static_cast<uint8_t>(~main_copy[0]), "record complement",
                      main_copy[4]);
 
-    acceptance_check(g_edges - edges >= 5, "wave edges during the flash work", g_edges - edges);
     // Erases and programs hold interrupts off for their whole time, so ticks and edges merge then.
+    acceptance_check(g_edges - edges >= 5, "wave edges during the flash work", g_edges - edges);
     const uint32_t ticks = g_ticks;
     acceptance_check(ticks >= 5, "SysTick ticks during the flash work", ticks);
     for (uint32_t polls = 0; polls < 100000U && g_ticks < ticks + 3U; ++polls) {

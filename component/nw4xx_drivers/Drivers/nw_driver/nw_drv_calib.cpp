@@ -139,19 +139,31 @@ uint32_t finish_measurement() {
     return count;
 }
 
+// The end of a measurement, rtc_ao_timer_intr, raises the RTC line with no enable of its own, so
+// while RTC_IRQn is on RTC_Handler takes it (and calls nw_rc32k_soft_calib_set) before a blocking
+// path's poll can see it. A blocking path owns its measurement: while it waits, the handler's call
+// hands the count over here instead of correcting in the background.
+volatile bool foreground_measuring = false;
+volatile bool handed_over = false;
+volatile uint32_t handed_count = 0;
+
 // A blocking measurement. False, with the timer stopped and a message, if it does not finish
 // within its poll budget.
 bool measure(uint16_t cycles, uint32_t *count) {
+    handed_over = false;
+    foreground_measuring = true;
     start_measurement(cycles);
     uint32_t polls = cycles * RC32K_CALIB_POLLS_PER_LF_CYCLE;
-    while (rtc_all_intr_ao__rtc_ao_timer_intr__getf() == 0U) {
+    while (!handed_over && rtc_all_intr_ao__rtc_ao_timer_intr__getf() == 0U) {
         if (--polls == 0U) {
             rtc_ao_timer_ctl_set(0);
+            foreground_measuring = false;
             printf("rc32k calib timeout\n");
             return false;
         }
     }
-    *count = finish_measurement();
+    *count = handed_over ? handed_count : finish_measurement();
+    foreground_measuring = false;
     return true;
 }
 
@@ -338,6 +350,11 @@ void nw_rc32k_soft_calib_disable(void) {
 }
 
 void nw_rc32k_soft_calib_set(void) {
+    if (foreground_measuring) {
+        handed_count = finish_measurement();
+        handed_over = true;
+        return;
+    }
     const uint32_t count = finish_measurement();
     const uint32_t f_lfclk = count_to_hz(reference().background_k, count);
     if (f_lfclk == 0U) {

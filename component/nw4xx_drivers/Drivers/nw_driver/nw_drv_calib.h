@@ -24,7 +24,10 @@
  * it (nw_rc32k_calib_intr_clear). The hardware search polls the same status, so it owns it: it
  * keeps the event interrupt off from its set-up to its hand-over, and the handler, which
  * acknowledges only enabled events, leaves the status to it. RTC interrupts (ticks, matches,
- * power keys) are therefore served as usual while a search runs.
+ * power keys) are therefore served as usual while a search runs. Likewise a blocking software
+ * path owns its frequency-timer measurement: the end of a measurement raises RTC_IRQn with no
+ * enable of its own, so when RTC_Handler takes it first, nw_rc32k_soft_calib_set hands the count
+ * to the waiting path instead of correcting in the background.
  */
 #ifndef NW_DRV_CALIB_H_
 #define NW_DRV_CALIB_H_
@@ -85,7 +88,8 @@ void nw_rc32k_soft_calib_enable(void);
 void nw_rc32k_soft_calib_disable(void);
 
 /* Called by RTC_Handler when the background measurement is done: reads it and moves the code by
- * at most 2 towards 32000 Hz. Not re-armed. */
+ * at most 2 towards 32000 Hz. Not re-armed. While a blocking path waits for its own measurement
+ * it only passes the count on to that path. */
 void nw_rc32k_soft_calib_set(void);
 
 /* Called by RTC_Handler: acknowledges the calibrator's events whose interrupt is enabled in

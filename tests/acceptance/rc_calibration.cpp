@@ -1,9 +1,10 @@
 /*
  * RC 32 kHz calibration as an application uses it, with the RTC second tick running as the ruler
- * (RTC_IRQn on, the application's Sec_Callback): the blocking software loop, a background
- * correction finished by RTC_Handler, a one-shot correction, then the hardware search handing
- * over to the calibrator. After each the RC's rate, one RTC second (32000 RC periods) timed
- * against SysTick, must be 32000 Hz within a few Hz, and the calibrator in the expected mode.
+ * (RTC_IRQn on, the application's Sec_Callback): the calibrator set up with its event interrupt,
+ * the blocking software loop, a background correction finished by RTC_Handler, a one-shot
+ * correction, then the hardware search handing over to the calibrator. After each the RC's rate,
+ * one RTC second (32000 RC periods) timed against SysTick, must be 32000 Hz within a few Hz, and
+ * the calibrator in the expected mode.
  */
 #include <stdint.h>
 
@@ -58,6 +59,9 @@ int main(void) {
     nw_rtc_init(&rtc);
     NVIC_EnableIRQ(RTC_IRQn);
     nw_rtc_start();
+    // The calibrator set up on the power-on code, its window event raising the RTC line every
+    // 50 RC periods: the RTC handler acknowledges it, and the ticks go on.
+    nw_rc32k_calib_init(0x1FFF);
     const uint32_t uncalibrated = rc_hz();
     acceptance_check(uncalibrated < 31900U, "the RC starts off 32000 Hz", uncalibrated);
 

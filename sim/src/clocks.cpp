@@ -30,9 +30,9 @@ void ChipClocks::set_rc_offset_hz(double offset) {
 }
 
 double ChipClocks::rc_hz(std::uint32_t code, double offset_hz) {
-    const double hz = kRcNominalHz +
-                      (static_cast<double>(code & kRcCodeMask) - 8192.0) * kRcNominalHz / 32768.0 +
-                      offset_hz;
+    const double steps =
+        static_cast<double>(code & kRcCodeMask) - static_cast<double>(kRcNominalCode);
+    const double hz = kRcNominalHz + steps * kRcHzPerCode + offset_hz;
     return std::max(hz, 1.0);
 }
 

@@ -31,3 +31,12 @@ nw_acceptance_app(uart_rx_interrupts LIBRARIES nw_drv_uart nw_drv_gpio nw_drv_sy
                              --script ${CMAKE_CURRENT_LIST_DIR}/scripts/uart_rx_interrupts.script)
 nw_acceptance_app(spi_master_two_ports LIBRARIES nw_drv_spi nw_drv_systick
                   NWSIM_ARGS --device spi-flash:id=c84016@spi2 --device spi-flash:size=64K@spi0)
+
+# RTC line: RTC, RC calibration, supplies and power keys, sleep.
+nw_acceptance_app(rc_calibration LIBRARIES nw_drv_rtc nw_drv_calib nw_drv_systick MAX_MS 12000)
+nw_acceptance_app(rtc LIBRARIES nw_drv_rtc nw_drv_calib nw_drv_systick MAX_MS 8000)
+nw_acceptance_app(rtc_tick_during_calibration LIBRARIES nw_drv_rtc nw_drv_calib nw_drv_systick MAX_MS 8000)
+nw_acceptance_app(power_supplies LIBRARIES nw_drv_pwr nw_drv_rtc nw_drv_calib
+                  NWSIM_ARGS --pin 6=wave:20:20)
+nw_acceptance_app(power_key_sleep_loop LIBRARIES nw_drv_pwr nw_drv_rtc nw_drv_calib MAX_MS 3000
+                  NWSIM_ARGS --pin 6=wave:10:20)

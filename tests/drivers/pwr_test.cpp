@@ -10,6 +10,7 @@
 #include "fmc_expect.h"
 #include "nw_drv_clock.h"
 #include "nw_drv_pwr.h"
+#include "nwsim/register_file.h"
 #include "trace_expect.h"
 #include "use_hfclk.h"
 
@@ -33,6 +34,16 @@ class PwrDriver : public ChipFixture {
             }
         }
         return out;
+    }
+
+    std::vector<std::uint32_t> writes_to(std::uint32_t address) {
+        std::vector<std::uint32_t> values;
+        for (const auto &a : chip.bus().trace().accesses()) {
+            if (a.write && a.address == address) {
+                values.push_back(a.value);
+            }
+        }
+        return values;
     }
 
     NorFlashFake flash;
@@ -270,16 +281,59 @@ TEST_F(PwrDriver, PwrkeyToggleTwiceRestoresTheLevelWhateverTheOtherPins) {
     }
 }
 
-TEST_F(PwrDriver, PwrkeyLatchIsAcknowledgedAndDisarmedOnce) {
-    run_block("RTC");
-    poke(0x40002064, 0x80000003);  // armed, debounced level, latched
-    EXPECT_EQ(nw_pwr_pwrkey_intr_clear(), 1);
-    EXPECT_TRUE(
-        TraceIs(chip, {{R, "RTC_PWRKEY_CTRL2", 0x80000003}, {W, "RTC_PWRKEY_CTRL2", 0x00000001}}));
-    clear_trace();
+// The latch is cleared with the detection kept armed, and every enabled key at the level its
+// detection waits for is turned to the other level: a held key waits for its release, a released
+// one for the next press. Only such keys change.
+TEST_F(PwrDriver, PwrkeyLatchIsAcknowledgedWithTheKeysAtTheirLevelTurned) {
+    chip.install("RTC", std::make_unique<nwsim::RegisterFile>(0x40002000, 0x400));
+    auto &gpio = script_block("GPIO");
+    struct {
+        const char *what;
+        std::uint32_t edge, enable, ctrl3, port0, port1;
+        std::vector<std::uint32_t> edge_writes, ctrl3_writes;
+    } const cases[] = {
+        {"pin 6 pressed high", 0, 1u << 6, 0, 1u << 6, 0, {1u << 6}, {}},
+        {"pin 6 released after a high press", 1u << 6, 1u << 6, 0, 0, 0, {0}, {}},
+        {"pin 6 pressed low", 1u << 6 | 1u, 1u << 6, 0, 1u, 0, {1u}, {}},
+        {"pin 6 pressed, pin 7 idle", 0, 3u << 6, 0, 1u << 6, 0, {1u << 6}, {}},
+        {"pin 6 high but not enabled", 0, 1u << 7, 0, 1u << 6, 0, {}, {}},
+        {"pin 35 pressed high", 0, 0, 0x00080000, 0, 1u << 3, {}, {0x08080000}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        poke(0x4000205C, c.edge);
+        poke(0x40002060, c.enable);
+        poke(0x400020A4, c.ctrl3);
+        poke(0x40002064, 0x80000003);  // armed, debounced level, latched
+        gpio.write(0x40, c.port0);     // GPIO_EXT_PORT(0) and (1): the pads' levels
+        gpio.write(0x44, c.port1);
+        clear_trace();
+        EXPECT_EQ(nw_pwr_pwrkey_intr_clear(), 1);
+        EXPECT_EQ(writes_to(0x4000205C), c.edge_writes);
+        EXPECT_EQ(writes_to(0x400020A4), c.ctrl3_writes);
+        EXPECT_EQ(writes_to(0x40002064), (std::vector<std::uint32_t>{0x80000001}))
+            << "latch cleared (write 1), detection still armed";
+    }
     poke(0x40002064, 0x80000000);
+    clear_trace();
     EXPECT_EQ(nw_pwr_pwrkey_intr_clear(), 0);
-    EXPECT_TRUE(TraceIs(chip, {{R, "RTC_PWRKEY_CTRL2", 0x80000000}}));
+    EXPECT_TRUE(TraceIs(chip, {{R, "RTC_PWRKEY_CTRL2", 0x80000000}})) << "nothing latched";
+}
+
+TEST_F(PwrDriver, AlwaysOnTimerClockBrownOutAndCalibratorOff) {
+    run_block("RTC");
+    poke(0x40002070, 1);  // hardware RC calibration on ...
+    poke(0x40002098, 1);  // ... with its event interrupt
+    nw_pwr_aotimer_src_set32k();
+    EXPECT_EQ(peek(0x40002558) & (1u << 19), 1u << 19) << "always-on timers on 32 kHz";
+    nw_pwr_aotimer_src_set32m();
+    EXPECT_EQ(peek(0x40002558) & (1u << 19), 0u) << "and back on 32 MHz";
+    clear_trace();
+    nw_pwr_bor_on();
+    nw_pwr_bor_off();
+    EXPECT_TRUE(chip.bus().trace().accesses().empty()) << "no brown-out control to touch";
+    nw_pwr_rc32k_calib_off();
+    EXPECT_TRUE(TraceIs(chip, {{W, "RTC_RCCAL_EN", 0}, {W, "RTC_RCCAL_INTEN", 0}}));
 }
 
 // ---- Sleep sequences ------------------------------------------------------------------------

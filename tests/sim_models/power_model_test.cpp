@@ -104,6 +104,26 @@ TEST_F(PowerKeyTest, PinsNotEnabledOrDisarmedDoNotLatch) {
     EXPECT_FALSE(latched());
 }
 
+// A key armed once by the driver latches on every press and never while held: the driver's
+// acknowledgement turns a pressed key to wait for its release and a released one for the press.
+TEST_F(PowerKeyTest, AKeyArmedOnceLatchesOnEveryPressAndOnceOnEachRelease) {
+    using nwsim::Drive;
+    nw_pwr_pwrkey_init();
+    nw_pwr_pwrkey_deepsleep_wake_config(6, DEEP_SLEEP_GPIO_WAKE_HIGH_LEVEL);
+    for (int press = 0; press < 2; ++press) {
+        SCOPED_TRACE(press);
+        chip.pins().drive(board, 6, Drive::High);
+        ASSERT_TRUE(latched());
+        EXPECT_EQ(nw_pwr_pwrkey_intr_clear(), 1);
+        EXPECT_FALSE(latched()) << "held: no second latch";
+        chip.pins().drive(board, 6, Drive::Low);
+        ASSERT_TRUE(latched()) << "released";
+        EXPECT_EQ(nw_pwr_pwrkey_intr_clear(), 1);
+        EXPECT_FALSE(latched());
+    }
+    EXPECT_EQ(nw_pwr_pwrkey_intr_clear(), 0);
+}
+
 TEST_F(PowerModelTest, SuppliesReportFollowsTheDriver) {
     CLOCK_InitCfg_t clock = {CLOCK_HFCLK_SRC_XTAL, 48000000, CLOCK_LFCLK_SRC_RC, CLOCK_LFCLK_IN_32K,
                              0};

@@ -154,6 +154,21 @@ TEST_F(RtcModelTest, FrequencyTimerCountsTheReferenceOverTheLowFrequencyPeriods)
     EXPECT_FALSE(line());
 }
 
+// One code step moves the RC by 1.56 Hz: a single software correction, which turns the measured
+// error into code steps at that slope, takes out a shift of the RC from either side.
+TEST_F(RtcModelTest, OneSoftwareCorrectionTakesOutAShiftOfTheRc) {
+    clock_rtc();
+    nw_rc32k_soft_calib_start();  // the RC on the driver's code (whatever code it ran on) ...
+    nw_rc32k_soft_calib_start();  // ... and that code corrected: near 32000 Hz
+    ASSERT_NEAR(chip.clocks().lfclk_hz(), 32000.0, 4.0);
+    for (const double shift : {+700.0, -1300.0}) {
+        SCOPED_TRACE(shift);
+        chip.clocks().set_rc_offset_hz(chip.clocks().rc_offset_hz() + shift);
+        nw_rc32k_soft_calib_start();
+        EXPECT_NEAR(chip.clocks().lfclk_hz(), 32000.0, 4.0);
+    }
+}
+
 // The hardware search of the calibration driver ends in the good band whichever side the RC
 // starts on, and the calibrator then keeps the RC near 32000 Hz in hardware.
 TEST_F(RtcModelTest, HardwareCalibrationConvergesFromBothSides) {

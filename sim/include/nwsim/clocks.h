@@ -5,9 +5,9 @@
 //   - the low-frequency clock: the 32.768 kHz crystal, or the 32 kHz RC oscillator. The RC's
 //     frequency follows its 14-bit adjustment code (set by the RC calibrator in the RTC block):
 //
-//         f_rc(code) = 32000 Hz + (code - 8192) x 32000 / 32768 Hz + offset
+//         f_rc(code) = 32000 Hz + (code - 8192) x 1.56 Hz + offset
 //
-//     about 0.98 Hz per code step, 24 to 40 kHz over the code range. `offset` is the chip's own
+//     1.56 Hz per code step, about 19.2 to 44.8 kHz over the code range. `offset` is the chip's own
 //     deviation: by default -1000 Hz, so that at the power-on code 0x1FFF the RC runs at about
 //     31 kHz and calibration has work to do.
 //
@@ -33,6 +33,8 @@ class ChipClocks {
   public:
     static constexpr double kCrystalHz = 32768.0;
     static constexpr double kRcNominalHz = 32000.0;
+    static constexpr double kRcHzPerCode = 1.56;
+    static constexpr std::uint32_t kRcNominalCode = 8192;
     static constexpr std::uint32_t kRcCodeMask = 0x3FFF;
     static constexpr std::uint32_t kRcResetCode = 0x1FFF;
     static constexpr double kDefaultRcOffsetHz = -1000.0;

@@ -29,6 +29,7 @@ constexpr std::uint32_t kHfcfg = 0x40002078;
 constexpr std::uint32_t kAdjCfg = 0x40002084;
 constexpr std::uint32_t kHfcntVal = 0x4000208C;
 constexpr std::uint32_t kIntsta = 0x4000209C;
+constexpr std::uint32_t kInten = 0x40002098;
 constexpr std::uint32_t kAoTimerCtl = 0x40002040;
 constexpr std::uint32_t kRtcIntstaOffset = 0x9C, kRtcHfcntOffset = 0x8C;
 
@@ -212,7 +213,6 @@ TEST_F(Calibration, HardwareSearchStepsUntilGoodThenHandsOverToTheHardware) {
                                  {R, "RTC_RCCAL_LFCFG", 0x00100031},
                                  {W, "RTC_RCCAL_EN", 0},
                                  {W, "RTC_RCCAL_ADJ_CFG", kForced | 0x1064},
-                                 {W, "RTC_RCCAL_INTEN", 1},
                                  {W, "RTC_RCCAL_EN", 1},
                                  {R, "RTC_RCCAL_INTSTA", 1},
                                  {W, "RTC_RCCAL_INTEN", 0},
@@ -222,7 +222,6 @@ TEST_F(Calibration, HardwareSearchStepsUntilGoodThenHandsOverToTheHardware) {
                                  {R, "RTC_RCCAL_LFCFG", 0x00100031},
                                  {W, "RTC_RCCAL_EN", 0},
                                  {W, "RTC_RCCAL_ADJ_CFG", kForced | 0x105A},
-                                 {W, "RTC_RCCAL_INTEN", 1},
                                  {W, "RTC_RCCAL_EN", 1},
                                  {R, "RTC_RCCAL_INTSTA", 1},
                                  {W, "RTC_RCCAL_INTEN", 0},
@@ -240,6 +239,12 @@ TEST_F(Calibration, HardwareSearchStepsUntilGoodThenHandsOverToTheHardware) {
                                  {W, "RTC_RCCAL_EN", 1}}));
     // The search started from the code left by the earlier corrections.
     EXPECT_EQ(writes_to(chip, kAdjCfg).front(), kForced | 0x1000);
+    // It polls the window event with its interrupt off from set-up to hand-over: an enabled event
+    // would raise the RTC line, and the RTC handler would acknowledge it before the poll saw it.
+    for (std::uint32_t word : writes_to(chip, kInten)) {
+        EXPECT_EQ(word, 0u);
+    }
+    EXPECT_EQ(peek(kInten), 0u);
 }
 
 TEST_F(Calibration, HardwareSearchStepsStayWithinTheCodeRange) {
@@ -305,7 +310,7 @@ TEST_F(Calibration, SoftwareLoopMeasures320CyclesAndCorrectsUntil32000) {
     nw_rc32k_calib_by_soft();
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "f_lfclk: 32000\n");
     const nwsim::Trace loop = trace_from(chip, [](const nwsim::BusAccess &a) {
-        return a.write && a.address == 0x40002098 && a.value == 0;
+        return a.write && a.address == kInten && a.value == 0;
     });
     EXPECT_TRUE(TraceIs(loop, {{W, "RTC_RCCAL_INTEN", 0},
                                {W, "RTC_RCCAL_INTSTA", 3},
@@ -322,6 +327,38 @@ TEST_F(Calibration, SoftwareLoopMeasures320CyclesAndCorrectsUntil32000) {
                                {W, "RTC_RCCAL_EN", 0},
                                {W, "RTC_RCCAL_ADJ_CFG", kForced | 0x1000},
                                {W, "RTC_RCCAL_EN", 1}}));
+}
+
+// The loop ends once no code step can bring the RC nearer 32000 Hz (error below 1.56 Hz); an
+// error of a step or more is corrected and measured again, up to the pass limit.
+TEST_F(Calibration, SoftwareLoopEndsWithinOneCodeStepOf32000) {
+    struct {
+        std::uint32_t count;  // the same count at every pass
+        std::uint32_t hz;
+        bool done;
+        std::uint32_t code;  // after the passes
+    } const cases[] = {
+        {160005, 31999, true, 0x1000},
+        {159995, 32001, true, 0x1000},
+        {160010, 31998, false, 0x1000 + RC32K_CALIB_SOFT_MAX_PASSES},  // one step up each pass
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.count);
+        chip.install("RTC", std::make_unique<nwsim::RegisterFile>(kRtcBase, kRtcSize));
+        drive_code_to(0x1000);
+        poke(kAllIntrAo, 0x20);
+        poke(kFreqTimerVal, c.count);
+        testing::internal::CaptureStdout();
+        nw_rc32k_calib_by_soft();
+        const std::string line = "f_lfclk: " + std::to_string(c.hz) + "\n";
+        std::string expected;
+        for (unsigned pass = 0; pass < (c.done ? 1 : RC32K_CALIB_SOFT_MAX_PASSES); ++pass) {
+            expected += line;
+        }
+        EXPECT_EQ(testing::internal::GetCapturedStdout(),
+                  c.done ? expected : expected + "rc32k calib failed\n");
+        EXPECT_EQ(code(), c.code);
+    }
 }
 
 TEST_F(Calibration, SoftwareLoopUsesThe24MHzReferenceAt48MHz) {

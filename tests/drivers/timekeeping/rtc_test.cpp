@@ -1,15 +1,18 @@
 // RTC driver: set-up words (limits, start time, match channel, tick interrupts) with fields cut to
 // their widths, start/stop, the time read in one access, and the interrupt routine's order of
-// callbacks, its null entries and the background RC measurement.
+// callbacks, its null entries, the background RC measurement and what it acknowledges for the
+// power keys and the RC calibrator that share its line.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "nw_drv_calib.h"
 #include "nw_drv_clock.h"
 #include "nw_drv_rtc.h"
+#include "nwsim/register_file.h"
 #include "trace_expect.h"
 #include "use_hfclk.h"
 
@@ -24,6 +27,9 @@ constexpr std::uint32_t kCmrTwo = 0x4000200C, kCmrThree = 0x40002010, kIcr = 0x4
 constexpr std::uint32_t kIsrEoi = 0x40002018, kWvr = 0x4000201C, kWlr = 0x40002020;
 constexpr std::uint32_t kHourLimit = 0x40002030, kAllIntrAo = 0x4000204C;
 constexpr std::uint32_t kFreqTimerVal = 0x40002050, kAoTimerCtl = 0x40002040;
+constexpr std::uint32_t kPwrkeyCtrl0 = 0x4000205C, kPwrkeyCtrl1 = 0x40002060;
+constexpr std::uint32_t kPwrkeyCtrl2 = 0x40002064;
+constexpr std::uint32_t kRccalInten = 0x40002098, kRccalIntsta = 0x4000209C;
 
 std::vector<std::string> g_calls;
 
@@ -52,6 +58,16 @@ class RtcDriver : public nwtest::ChipFixture {
         g_calls.clear();
     }
     ~RtcDriver() override { RTC_Intr_cb = saved_; }
+
+    std::vector<std::uint32_t> writes_to(std::uint32_t address) {
+        std::vector<std::uint32_t> values;
+        for (const nwsim::BusAccess &a : chip.bus().trace().accesses()) {
+            if (a.write && a.address == address) {
+                values.push_back(a.value);
+            }
+        }
+        return values;
+    }
 
   private:
     RTC_Intr_Cb_t saved_;
@@ -204,6 +220,7 @@ TEST_F(RtcDriver, HandlerClearsWhatItSawAndCallsMatchesFirstThenLongerTicks) {
         RTC_Handler();
         EXPECT_EQ(g_calls, c.calls);
         EXPECT_TRUE(TraceIs(chip, {{R, "RTC_PWRKEY_CTRL2", 0x0},
+                                   {R, "RTC_RCCAL_INTEN", 0x0},
                                    {R, "RTC_ALL_INTR_AO", 0x0},
                                    {R, "RTC_ISR_EOI", c.status},
                                    {W, "RTC_ISR_EOI", c.status}}));
@@ -221,9 +238,10 @@ TEST_F(RtcDriver, HandlerSkipsNullEntriesAndWithNoStatusDoesNothingMore) {
     poke(kIsrEoi, 0);
     clear_trace();
     RTC_Handler();
-    EXPECT_TRUE(TraceIs(
-        chip,
-        {{R, "RTC_PWRKEY_CTRL2", 0x0}, {R, "RTC_ALL_INTR_AO", 0x0}, {R, "RTC_ISR_EOI", 0x0}}));
+    EXPECT_TRUE(TraceIs(chip, {{R, "RTC_PWRKEY_CTRL2", 0x0},
+                               {R, "RTC_RCCAL_INTEN", 0x0},
+                               {R, "RTC_ALL_INTR_AO", 0x0},
+                               {R, "RTC_ISR_EOI", 0x0}}));
 }
 
 TEST_F(RtcDriver, HandlerFinishesTheBackgroundMeasurementWithoutTableCallbacks) {
@@ -238,6 +256,7 @@ TEST_F(RtcDriver, HandlerFinishesTheBackgroundMeasurementWithoutTableCallbacks) 
     RTC_Handler();
     EXPECT_TRUE(g_calls.empty());
     EXPECT_TRUE(TraceIs(chip, {{R, "RTC_PWRKEY_CTRL2", 0x0},
+                               {R, "RTC_RCCAL_INTEN", 0x0},
                                {R, "RTC_ALL_INTR_AO", 0x20},
                                {R, "RTC_AO_TIMER_CTL", 0x60040},
                                {W, "RTC_AO_TIMER_CTL", 0x70040},
@@ -253,20 +272,35 @@ TEST_F(RtcDriver, HandlerFinishesTheBackgroundMeasurementWithoutTableCallbacks) 
                                {R, "RTC_ISR_EOI", 0x0}}));
 }
 
-TEST_F(RtcDriver, HandlerAcknowledgesALatchedPowerKeyFirstInOneStore) {
-    run_block("RTC");
-    constexpr std::uint32_t kPwrkeyCtrl2 = 0x40002064;
-    poke(kPwrkeyCtrl2, 0x80000001);  // armed and latched
+TEST_F(RtcDriver, HandlerAcknowledgesALatchedPowerKeyKeepingItArmed) {
+    chip.install("RTC", std::make_unique<nwsim::RegisterFile>(0x40002000, 0x400));
+    script_block("GPIO").script(0x40, {1u << 6});  // GPIO_EXT_PORT(0): pin 6 pressed
+    poke(kPwrkeyCtrl1, 1u << 6);                   // pin 6 enabled, waking on the high level
+    poke(kPwrkeyCtrl2, 0x80000001);                // armed and latched
     poke(kIsrEoi, 0x08);
-    clear_trace();
     RTC_Handler();
     EXPECT_EQ(g_calls, (std::vector<std::string>{"Sec"}));
-    EXPECT_EQ(peek(kPwrkeyCtrl2), 0u);  // latch cleared, detection disarmed
-    EXPECT_TRUE(TraceIs(chip, {{R, "RTC_PWRKEY_CTRL2", 0x80000001},
-                               {W, "RTC_PWRKEY_CTRL2", 0x1},
-                               {R, "RTC_ALL_INTR_AO", 0x0},
-                               {R, "RTC_ISR_EOI", 0x08},
-                               {W, "RTC_ISR_EOI", 0x08}}));
+    EXPECT_EQ(writes_to(kPwrkeyCtrl0), (std::vector<std::uint32_t>{1u << 6}))
+        << "the held key waits for its release";
+    EXPECT_EQ(writes_to(kPwrkeyCtrl2), (std::vector<std::uint32_t>{0x80000001}))
+        << "latch cleared with the detection still armed";
+}
+
+// The calibrator's events share the line: those whose interrupt is enabled are acknowledged (or
+// the handler would be entered again at once), the others are left to the search that polls them.
+TEST_F(RtcDriver, HandlerAcknowledgesOnlyEnabledCalibratorEvents) {
+    run_block("RTC");
+    struct {
+        std::uint32_t inten, status, left;
+    } const cases[] = {{0, 3, 3}, {1, 1, 0}, {1, 3, 2}, {2, 3, 1}, {3, 3, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "enabled " << c.inten << ", status " << c.status);
+        poke(kRccalInten, c.inten);
+        poke(kRccalIntsta, c.status);
+        RTC_Handler();
+        EXPECT_EQ(peek(kRccalIntsta), c.left);
+        EXPECT_TRUE(g_calls.empty());
+    }
 }
 
 }  // namespace

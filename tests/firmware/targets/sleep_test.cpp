@@ -58,8 +58,8 @@ void gpio_intr_callback(uint64_t intr_sta) {
     }
 }
 
-// The RTC line is shared; only the power key is armed here. Acknowledging the latch also
-// disarms the detection, so the key still held does not bring the handler back.
+// The RTC line is shared; only the power key is armed here. Acknowledging the latch turns the
+// detection to wait for the key's release, so the key still held does not bring the handler back.
 void RTC_Handler(void) {
     if (nw_pwr_pwrkey_intr_clear() != 0U) {
         g_runs = g_runs + 1;

@@ -15,6 +15,8 @@ volatile uint32_t mid = 0x1FFF;
 
 constexpr uint32_t kCodeMax = 0x3FFF;
 constexpr uint32_t kTargetHz = CLOCK_RC_LFCLK_IN_32K;
+// One code step moves the RC by about 1.56 Hz.
+constexpr float kHzPerCode = 1.56f;
 constexpr uint32_t kGoodBandLowHz = 31360;
 
 // Calibrator set-up: a window of 50 cycles of the 32 kHz clock (lfdiv 49, with its write enable),
@@ -28,6 +30,7 @@ constexpr uint32_t kForcedCodeBase = 0x1FFF4000;
 // Hand-over word: freq_adj_soft 0x1FFF in hardware mode; the offset is set to the code next.
 constexpr uint32_t kHardwareModeBase = 0x1FFF;
 constexpr uint32_t kIntstaAll = 3;
+constexpr uint32_t kEventInterrupt = 1;  // rc_event_en
 constexpr uint16_t kSettleCount = 1000;
 
 // Search steps of the hardware search, and the lowest code a downward step may leave.
@@ -88,20 +91,26 @@ void force_code() {
 }
 
 // Moves the code towards the target by (f - 32000) / 1.56 steps, at most max_step, within the
-// code range (a code step moves the RC by about 1.56 Hz), and applies it.
+// code range, and applies it.
 void correct(uint32_t f_lfclk, uint32_t max_step) {
     uint32_t code = mid;
     if (f_lfclk > kTargetHz) {
-        uint32_t d = static_cast<uint32_t>(static_cast<float>(f_lfclk - kTargetHz) / 1.56f);
+        uint32_t d = static_cast<uint32_t>(static_cast<float>(f_lfclk - kTargetHz) / kHzPerCode);
         d = d < max_step ? d : max_step;
         code = d < code ? code - d : 0U;
     } else if (f_lfclk < kTargetHz) {
-        uint32_t d = static_cast<uint32_t>(static_cast<float>(kTargetHz - f_lfclk) / 1.56f);
+        uint32_t d = static_cast<uint32_t>(static_cast<float>(kTargetHz - f_lfclk) / kHzPerCode);
         d = d < max_step ? d : max_step;
         code = code + d < kCodeMax ? code + d : kCodeMax;
     }
     mid = code;
     force_code();
+}
+
+// True when no code step brings f_lfclk nearer 32000 Hz: the error is below one step.
+bool within_a_code_step(uint32_t f_lfclk) {
+    const uint32_t error = f_lfclk > kTargetHz ? f_lfclk - kTargetHz : kTargetHz - f_lfclk;
+    return static_cast<float>(error) < kHzPerCode;
 }
 
 // Frequency from a frequency-timer count: (K / count) x 10^6, saturated to 32 bits; 0 for no
@@ -130,19 +139,31 @@ uint32_t finish_measurement() {
     return count;
 }
 
+// The end of a measurement, rtc_ao_timer_intr, raises the RTC line with no enable of its own, so
+// while RTC_IRQn is on RTC_Handler takes it (and calls nw_rc32k_soft_calib_set) before a blocking
+// path's poll can see it. A blocking path owns its measurement: while it waits, the handler's call
+// hands the count over here instead of correcting in the background.
+volatile bool foreground_measuring = false;
+volatile bool handed_over = false;
+volatile uint32_t handed_count = 0;
+
 // A blocking measurement. False, with the timer stopped and a message, if it does not finish
 // within its poll budget.
 bool measure(uint16_t cycles, uint32_t *count) {
+    handed_over = false;
+    foreground_measuring = true;
     start_measurement(cycles);
     uint32_t polls = cycles * RC32K_CALIB_POLLS_PER_LF_CYCLE;
-    while (rtc_all_intr_ao__rtc_ao_timer_intr__getf() == 0U) {
+    while (!handed_over && rtc_all_intr_ao__rtc_ao_timer_intr__getf() == 0U) {
         if (--polls == 0U) {
             rtc_ao_timer_ctl_set(0);
+            foreground_measuring = false;
             printf("rc32k calib timeout\n");
             return false;
         }
     }
-    *count = finish_measurement();
+    *count = handed_over ? handed_count : finish_measurement();
+    foreground_measuring = false;
     return true;
 }
 
@@ -181,11 +202,10 @@ void hand_over_to_hardware() {
     rtc_rccal_en_set(1);
 }
 
-}  // namespace
-
-extern "C" {
-
-void nw_rc32k_calib_init(uint16_t rc_adj_val) {
+// Sets the calibrator up and switches it on in software-forced mode with the code rc_adj_val. With
+// event_interrupt its window event raises the RTC line (RTC_Handler acknowledges it); without, the
+// event is only a status for a poller.
+void set_up(uint16_t rc_adj_val, bool event_interrupt) {
     switch (nw_clock_hfclk_in_get()) {
         case CLOCK_HFCLK_IN_32M:
         case CLOCK_HFCLK_IN_48M:
@@ -219,9 +239,17 @@ void nw_rc32k_calib_init(uint16_t rc_adj_val) {
     const uint32_t code = rc_adj_val < kCodeMax ? rc_adj_val : kCodeMax;
     rtc_rccal_adj_cfg_set(forced_code_word(code));
     rtc_rccal_intsta_set(kIntstaAll);
-    rtc_rccal_inten_set(1);
+    rtc_rccal_inten_set(event_interrupt ? kEventInterrupt : 0U);
     settle();
     rtc_rccal_en_set(1);
+}
+
+}  // namespace
+
+extern "C" {
+
+void nw_rc32k_calib_init(uint16_t rc_adj_val) {
+    set_up(rc_adj_val, true);
 }
 
 uint16_t nw_flfclk_calcu(uint32_t hfcnt_val) {
@@ -246,8 +274,11 @@ eLFREQ_Sta nw_rc32k_freq_scope(uint16_t freq) {
     return freq >= kTargetHz ? LFREQ_HIGHER : LFREQ_GOOD;
 }
 
+// The search owns the calibrator's status: it polls rc_event with the event interrupt kept off, so
+// RTC_Handler (which acknowledges only enabled calibrator events) never takes a window from it,
+// and the RTC line stays free for the RTC's own interrupts while the search runs.
 void nw_rc32k_calib_by_hw(void) {
-    nw_rc32k_calib_init(static_cast<uint16_t>(mid));
+    set_up(static_cast<uint16_t>(mid), false);
     uint16_t f_lfclk = 0;
     bool good = false;
     const bool measurable = reference().hz != 0U;
@@ -268,7 +299,6 @@ void nw_rc32k_calib_by_hw(void) {
         rtc_rccal_en_set(0);
         search_step(state);
         rtc_rccal_adj_cfg_set(forced_code_word(mid));
-        rtc_rccal_inten_set(1);
         rtc_rccal_en_set(1);
     }
     printf("f_lfclk: %d\n", static_cast<int>(f_lfclk));
@@ -293,7 +323,7 @@ void nw_rc32k_calib_by_soft(void) {
         const uint32_t f_lfclk = count_to_hz(ref.soft_loop_k, count);
         correct(f_lfclk, kUnlimitedStep);
         printf("f_lfclk: %d\n", static_cast<int>(f_lfclk));
-        if (f_lfclk == kTargetHz) {
+        if (within_a_code_step(f_lfclk)) {
             return;
         }
     }
@@ -320,12 +350,29 @@ void nw_rc32k_soft_calib_disable(void) {
 }
 
 void nw_rc32k_soft_calib_set(void) {
+    if (foreground_measuring) {
+        handed_count = finish_measurement();
+        handed_over = true;
+        return;
+    }
     const uint32_t count = finish_measurement();
     const uint32_t f_lfclk = count_to_hz(reference().background_k, count);
     if (f_lfclk == 0U) {
         return;  // nothing measured: no reference clock, or no count
     }
     correct(f_lfclk, kBackgroundMaxStep);
+}
+
+uint8_t nw_rc32k_calib_intr_clear(void) {
+    const uint32_t enabled = rtc_rccal_inten_get() & kIntstaAll;
+    if (enabled == 0U) {
+        return 0;
+    }
+    const uint32_t seen = rtc_rccal_intsta_get() & enabled;
+    if (seen != 0U) {
+        rtc_rccal_intsta_set(seen);
+    }
+    return static_cast<uint8_t>(seen);
 }
 
 }  // extern "C"

@@ -16,7 +16,18 @@
  * passes of the two loops: the image goes on even when the oscillator or the calibrator does not
  * answer. A wait that runs out prints "rc32k calib timeout\n"; a loop that ends without reaching
  * its target (no reference clock, no count, or the pass limit) prints "rc32k calib failed\n" after
- * its last "f_lfclk: %d\n" line. The adjustment code never leaves 0..0x3FFF.
+ * its last "f_lfclk: %d\n" line. The adjustment code never leaves 0..0x3FFF; one code step moves
+ * the RC by about 1.56 Hz.
+ *
+ * The calibrator's status (RTC_RCCAL_INTSTA) and the RTC block's other events share RTC_IRQn.
+ * After nw_rc32k_calib_init the window event also raises that line, and RTC_Handler acknowledges
+ * it (nw_rc32k_calib_intr_clear). The hardware search polls the same status, so it owns it: it
+ * keeps the event interrupt off from its set-up to its hand-over, and the handler, which
+ * acknowledges only enabled events, leaves the status to it. RTC interrupts (ticks, matches,
+ * power keys) are therefore served as usual while a search runs. Likewise a blocking software
+ * path owns its frequency-timer measurement: the end of a measurement raises RTC_IRQn with no
+ * enable of its own, so when RTC_Handler takes it first, nw_rc32k_soft_calib_set hands the count
+ * to the waiting path instead of correcting in the background.
  */
 #ifndef NW_DRV_CALIB_H_
 #define NW_DRV_CALIB_H_
@@ -47,7 +58,7 @@ typedef enum {
 #define RC32K_CALIB_POLLS_PER_LF_CYCLE 2000U
 
 /* Sets up the calibrator (bus clock ratio, RTC clocks, a window of 50 cycles, the expected counts
- * and limits for the reference, steps, event interrupt) in software-forced mode with the code
+ * and limits for the reference, steps, event interrupt on) in software-forced mode with the code
  * rc_adj_val (clamped to 0x3FFF), and switches it on. */
 void nw_rc32k_calib_init(uint16_t rc_adj_val);
 
@@ -60,11 +71,13 @@ eLFREQ_Sta nw_rc32k_freq_scope(uint16_t freq);
 
 /* Hardware search from the current code, stepping up by 100 while low and down by 10 while high,
  * until a window measures in the good band; prints "f_lfclk: %d\n", then hands over to the
- * calibrator in hardware mode. On failure the calibrator is left off with the last code forced. */
+ * calibrator in hardware mode (event interrupt off). On failure the calibrator is left off with
+ * the last code forced. The window events are polled with their interrupt off. */
 void nw_rc32k_calib_by_hw(void);
 
-/* Software loop: measures 320 cycles and corrects the code until the RC measures exactly
- * 32000 Hz, printing "f_lfclk: %d\n" after every pass. */
+/* Software loop: measures 320 cycles and corrects the code, printing "f_lfclk: %d\n" after every
+ * pass, until the measurement is within one code step of 32000 Hz (31999 to 32001 Hz), where no
+ * correction can bring it nearer. */
 void nw_rc32k_calib_by_soft(void);
 
 /* One blocking measurement of 32 cycles (against a 16 MHz reference) and one correction. */
@@ -75,8 +88,14 @@ void nw_rc32k_soft_calib_enable(void);
 void nw_rc32k_soft_calib_disable(void);
 
 /* Called by RTC_Handler when the background measurement is done: reads it and moves the code by
- * at most 2 towards 32000 Hz. Not re-armed. */
+ * at most 2 towards 32000 Hz. Not re-armed. While a blocking path waits for its own measurement
+ * it only passes the count on to that path. */
 void nw_rc32k_soft_calib_set(void);
+
+/* Called by RTC_Handler: acknowledges the calibrator's events whose interrupt is enabled in
+ * RTC_RCCAL_INTEN (write 1 to clear) and returns them (rc_event 1, rc_error 2); touches nothing
+ * when no calibrator interrupt is enabled, as during the hardware search. */
+uint8_t nw_rc32k_calib_intr_clear(void);
 
 #ifdef __cplusplus
 }

@@ -103,6 +103,23 @@ void nw_pwr_ao_timer_pclk32m_Set(void) {
     nw_pwr_step_ao_timer_32m();
 }
 
+void nw_pwr_aotimer_src_set32k(void) {
+    nw_pwr_ao_timer_pclk32k_set();
+}
+
+void nw_pwr_aotimer_src_set32m(void) {
+    nw_pwr_step_ao_timer_32m();
+}
+
+void nw_pwr_bor_on(void) {}
+
+void nw_pwr_bor_off(void) {}
+
+void nw_pwr_rc32k_calib_off(void) {
+    rtc_rccal_en_set(0);
+    rtc_rccal_inten_set(0);
+}
+
 void nw_pwr_dcdc_init(uint8_t vol_level) {
     cprao_aon_dcdc_ctr_reg1__dcdc_ctrl__setf(vol_level > 7U ? 7U : vol_level);
 }

@@ -23,6 +23,7 @@
 #include "nw_drv_gpio.h"
 #include "nw_reg_cpr.h"
 #include "nw_reg_cprao.h"
+#include "nw_reg_gpio.h"
 #include "nw_reg_rtc.h"
 
 #ifdef __cplusplus
@@ -146,17 +147,36 @@ __STATIC_FORCEINLINE void nw_pwr_revddldo_off(void) {
 }
 
 /*
- * Acknowledges a latched power-key wake-up; returns 1 when there was one, else 0 (and touches
- * nothing more). The latch (powkey_intr, cleared by writing 1) is cleared and the detection's
- * interrupt is disarmed in one store, so a pin held at its wake level does not re-enter the
- * handler: arm it again with nw_pwr_pwrkey_deepsleep_wake_config before the next sleep.
- * The RTC interrupt handler, which owns the shared RTC line, calls this first.
+ * Acknowledges a latched power key; returns 1 when there was one, else 0 (and touches nothing
+ * more). The detection is by level, so a key still held would latch again at once: before the
+ * latch is cleared (write 1, powkey_inten kept), every enabled key that sits at the level its
+ * detection waits for is turned to wait for the other level. A pressed key then waits for its
+ * release and a released key for the next press, so a key armed once by
+ * nw_pwr_pwrkey_deepsleep_wake_config interrupts (and wakes the chip) on every press and once more
+ * on its release, never while held. powkey_edge / powkey_edge_h thus hold the level the detection
+ * waits for next; a press is told from a release by the pin's level. The RTC interrupt handler,
+ * which owns the shared RTC line, calls this first.
  */
 __STATIC_FORCEINLINE uint8_t nw_pwr_pwrkey_intr_clear(void) {
-    if ((rtc_pwrkey_ctrl2_get() & POWKEY_INTR_BIT) == 0U) {
+    const uint32_t control = rtc_pwrkey_ctrl2_get();
+    if ((control & POWKEY_INTR_BIT) == 0U) {
         return 0;
     }
-    rtc_pwrkey_ctrl2_set(POWKEY_INTR_BIT);
+    /* A pin is at its detection level when its input reads 1 with edge bit 0 (high) or 0 with
+     * edge bit 1 (low): input XOR edge. */
+    const uint32_t edge = rtc_pwrkey_ctrl0_get();
+    const uint32_t at_level = (gpio_ext_port_get(0) ^ edge) & rtc_pwrkey_ctrl1_get();
+    if (at_level != 0U) {
+        rtc_pwrkey_ctrl0_set(edge ^ at_level);
+    }
+    const uint32_t high = rtc_pwrkey_ctrl3_get();
+    const uint32_t edge_h = (high & POWKEY_EDGE_H_MASK) >> POWKEY_EDGE_H_LSB;
+    const uint32_t en_h = (high & POWKEY_EN_H_MASK) >> POWKEY_EN_H_LSB;
+    const uint32_t at_level_h = (gpio_ext_port_get(1) ^ edge_h) & en_h;
+    if (at_level_h != 0U) {
+        rtc_pwrkey_ctrl3_set(high ^ (at_level_h << POWKEY_EDGE_H_LSB));
+    }
+    rtc_pwrkey_ctrl2_set((control & POWKEY_INTEN_BIT) | POWKEY_INTR_BIT);
     return 1;
 }
 
@@ -175,11 +195,27 @@ void nw_adc_wakeup(void);
 void nw_pwr_ao_timer_pclk32m_Set(void);
 void nw_pwr_ao_timer_pclk32k_set(void);
 
+/* The same selection for applications that switch the always-on timers' bus clock themselves
+ * (timer_ao_sleep_clksw is the chip's only always-on timer clock select): 32 kHz, waiting until
+ * the switch reads back, or 32 MHz. */
+void nw_pwr_aotimer_src_set32k(void);
+void nw_pwr_aotimer_src_set32m(void);
+
 /* DCDC level 0-7 (larger values are taken as 7), used once nw_pwr_dcdc_open switches the core
  * supply over; nw_pwr_dcdc_close hands it back to the LDO (the sleep sequences call it). */
 void nw_pwr_dcdc_init(uint8_t vol_level);
 void nw_pwr_dcdc_open(void);
 void nw_pwr_dcdc_close(void);
+
+/* Brown-out reset: the chip has no brown-out control among its registers, so these touch nothing;
+ * they are kept so that applications calling them build. */
+void nw_pwr_bor_on(void);
+void nw_pwr_bor_off(void);
+
+/* The hardware RC 32 kHz calibrator off (RTC_RCCAL_EN = 0, as light sleep does) with its
+ * interrupt (RTC_RCCAL_INTEN = 0): the RC keeps the code it runs on. Calibrating again
+ * (nw_drv_calib) switches it back on. */
+void nw_pwr_rc32k_calib_off(void);
 
 /* ---- Sleep configuration and pins ------------------------------------------------------------ */
 

@@ -163,10 +163,11 @@ void nw_rtc_date_get(Rtc_DateTypeDef_t *Date) {
     Date->Week = rtc_wvr__wvr__getf();
 }
 
-// The RTC line is shared: a latched power-key wake-up is acknowledged first, then the always-on
-// timer's measurement, then the counter's events.
+// The RTC line is shared: a latched power key is acknowledged first, then the calibrator's enabled
+// events, then the always-on timer's measurement, then the counter's events.
 void RTC_Handler(void) {
     (void)nw_pwr_pwrkey_intr_clear();
+    (void)nw_rc32k_calib_intr_clear();
     if ((rtc_all_intr_ao_get() & RTC_AO_ALL_INTR_AO_TIMER_INTR_Msk) != 0U) {
         rtc_ao_timer_ctl__rtc_ao_timer_clr__setf(RTC_AO_TIMER_CTL_AO_TIMER_CLR_SET);
         rtc_ao_timer_ctl__rtc_ao_timer_en__setf(RTC_AO_TIMER_CTL_AO_TIMER_EN_DISABLE);

@@ -135,8 +135,10 @@ void nw_rtc_stop(void);
 /* The current time from one read of the counter, then the weekday. */
 void nw_rtc_date_get(Rtc_DateTypeDef_t *Date);
 
-/* RTC interrupt: background RC measurement done, then the time events in the order T1, T2, T3,
- * day, hour, minute, second. */
+/* RTC interrupt, shared with the power keys and the RC calibrator: acknowledges a latched power
+ * key (nw_pwr_pwrkey_intr_clear) and the calibrator's enabled events (nw_rc32k_calib_intr_clear),
+ * finishes a background RC measurement, then calls the time events in the order T1, T2, T3, day,
+ * hour, minute, second. */
 void RTC_Handler(void);
 
 #ifdef __cplusplus

@@ -1,7 +1,7 @@
 // Programs assembled at build time, run on the machine: semihosting output, exception entry and
-// return (SVC, PendSV tail, a fault on the process stack), the exception paths that end in HardFault
-// (escalated SVC, stacking and unstacking on a broken process stack, BLX to an EXC_RETURN value) in
-// both modes, WFI with PRIMASK set.
+// return (SVC, PendSV tail, a fault on the process stack), the exception paths that end in
+// HardFault (escalated SVC, stacking and unstacking on a broken process stack, BLX to an EXC_RETURN
+// value) in both modes, WFI with PRIMASK set.
 #include <gtest/gtest.h>
 
 #include <fstream>

@@ -84,7 +84,10 @@ TEST_P(TranslationSliceTest, RunsStopWhereTheInterpreterStops) {
         auto interpreted = booted(0, GetParam());
         auto translated = booted(1, GetParam());
         RunOutcome outcome = RunOutcome::TimeLimit;
-        for (Cycles limit = slice; outcome == RunOutcome::TimeLimit; limit += slice) {
+        // Every program ends well within this; one that does not fails instead of running on.
+        constexpr Cycles kEnd = 100000;
+        for (Cycles limit = slice; outcome == RunOutcome::TimeLimit && limit <= kEnd;
+             limit += slice) {
             outcome = interpreted->run(limit);
             ASSERT_EQ(translated->run(limit), outcome) << "at " << limit;
             ASSERT_EQ(Snapshot(*translated).words, Snapshot(*interpreted).words) << "at " << limit;

@@ -51,26 +51,47 @@ void Cpu::check_exceptions() {
 
 void Cpu::take_exception(unsigned exception, std::uint32_t return_address) {
     // Frame of eight words on the stack in use, aligned to 8 bytes; bit 9 of the stacked xPSR
-    // records the alignment word.
+    // records the alignment word. The stack pointer moves before the words are written, so a
+    // frame that cannot be written lowers it all the same.
     const std::uint32_t sp = r_[13];
     const std::uint32_t align = sp & 4;
     const std::uint32_t frame = (sp - 0x20) & ~4u;
     const std::uint32_t frame_words[8] = {r_[0],  r_[1],  r_[2],          r_[3],
                                           r_[12], r_[14], return_address, xpsr() | (align << 7)};
+    const std::uint32_t exc_return =
+        ipsr_ != 0 ? kExcReturnHandler : (spsel_ ? kExcReturnThreadPsp : kExcReturnThreadMsp);
+    r_[13] = frame;
     for (unsigned i = 0; i < 8; ++i) {
-        if (!write_memory(frame + 4 * i, 4, frame_words[i])) {
-            if (exception == kHardFault || exceptions_.execution_priority(primask()) < 0) {
-                lockup("stacking for exception " + std::to_string(exception) + " failed at " +
-                       hex32(frame + 4 * i));
-                return;
-            }
-            r_[13] = frame;
-            raise_fault(Fault::BusError, return_address, frame + 4 * i);
+        if (write_memory(frame + 4 * i, 4, frame_words[i])) {
+            continue;
+        }
+        const std::string what = "stacking for exception " + std::to_string(exception) +
+                                 " failed at " + hex32(frame + 4 * i);
+        if (exceptions_.execution_priority(primask()) < 0) {
+            lockup(what + " in " + (ipsr_ == kNmi ? "NMI" : "HardFault") + " handler");
             return;
         }
+        // A derived HardFault, entered without a frame of its own: its EXC_RETURN names the frame
+        // that failed. It takes the place of the exception being entered, which stays pending;
+        // HardFault and NMI cannot be preempted by it and are entered all the same.
+        if (exception == kHardFault) {
+            lockup_reason_ += "; " + what;
+        } else {
+            lockup_reason_ = what;
+            if (exception == kNmi) {
+                exceptions_.set_pending(kHardFault);
+            } else {
+                exception = kHardFault;
+            }
+        }
+        break;
     }
-    r_[13] = frame;
-    r_[14] = ipsr_ != 0 ? kExcReturnHandler : (spsel_ ? kExcReturnThreadPsp : kExcReturnThreadMsp);
+    enter_handler(exception, exc_return, return_address);
+}
+
+void Cpu::enter_handler(unsigned exception, std::uint32_t exc_return,
+                        std::uint32_t return_address) {
+    r_[14] = exc_return;
     set_mode_and_stack(exception, false);
     exceptions_.activate(exception);
     cycles_ += kExceptionCycles;
@@ -89,7 +110,8 @@ void Cpu::take_exception(unsigned exception, std::uint32_t return_address) {
     pc_ = vector & ~1u;
 }
 
-void Cpu::raise_fault(Fault fault, std::uint32_t address_of_instruction, std::uint32_t detail) {
+void Cpu::raise_fault(Fault fault, std::uint32_t address_of_instruction, std::uint32_t detail,
+                      std::uint32_t return_address) {
     fault_ = Fault::None;
     if (fault == Fault::DebugHalt) {
         halt();
@@ -116,7 +138,7 @@ void Cpu::raise_fault(Fault fault, std::uint32_t address_of_instruction, std::ui
     // Kept for a lockup in the HardFault handler, which then names the fault that led there.
     lockup_reason_ = what + ", pc " + hex32(address_of_instruction);
     exceptions_.set_pending(kHardFault);
-    take_exception(kHardFault, address_of_instruction);
+    take_exception(kHardFault, return_address);
 }
 
 void Cpu::exception_return(std::uint32_t exc_return) {
@@ -147,7 +169,7 @@ void Cpu::exception_return(std::uint32_t exc_return) {
     std::uint32_t words[8];
     for (unsigned i = 0; i < 8; ++i) {
         if (!read_memory(frame + 4 * i, 4, words[i])) {
-            raise_fault(Fault::BusError, pc_, frame + 4 * i);
+            unstacking_failed(exc_return, frame + 4 * i);
             return;
         }
     }
@@ -173,6 +195,19 @@ void Cpu::exception_return(std::uint32_t exc_return) {
     }
 }
 
+// The frame of an exception return cannot be read. On the main stack this is lockup; on the process
+// stack a HardFault is taken on the main stack without a frame of its own, its EXC_RETURN the one
+// that failed and the process stack left where the frame is, so the handler sees what failed.
+void Cpu::unstacking_failed(std::uint32_t exc_return, std::uint32_t address) {
+    const std::string what = "unstacking failed at " + hex32(address);
+    if (!using_psp() || exceptions_.execution_priority(primask()) < 0) {
+        lockup(what + (using_psp() ? " on the process stack" : " on the main stack"));
+        return;
+    }
+    lockup_reason_ = what;
+    enter_handler(kHardFault, exc_return, pc_);
+}
+
 void Cpu::branch_exchange(std::uint32_t target) {
     if (ipsr_ != 0 && (target >> 28) == 0xF) {
         exception_return(target);
@@ -187,8 +222,9 @@ void Cpu::do_svc() {
     if (exceptions_.priority(kSvCall) < exceptions_.execution_priority(primask())) {
         take_exception(kSvCall, pc_ + 2);
     } else {
+        // HardFault in its place, returning after the SVC as SVCall would.
         exceptions_.clear_pending(kSvCall);
-        raise_fault(Fault::Escalated, pc_, 0);
+        raise_fault(Fault::Escalated, pc_, 0, pc_ + 2);
     }
 }
 

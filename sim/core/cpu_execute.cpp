@@ -616,15 +616,23 @@ op_Blx : {
     const std::uint32_t here = NW_PC();
     r_[15] = here + 4;
     const std::uint32_t target = r_[in->c];
-    if (in->op == Op::Blx) {
+    const bool link = in->op == Op::Blx;
+    if (link) {
         r_[14] = (here + 2) | 1u;
     }
-    if ((target & 1) && (target >> 28) != 0xF) {  // no change of state, no exception return
+    // No change of state and no exception return: only BX returns from an exception; BLX to an
+    // EXC_RETURN value branches there, which faults on the fetch (execute-never).
+    if ((target & 1) && (link || (target >> 28) != 0xF)) {
         NW_JUMP(target & ~1u, 3);
     }
     budget -= 3;
     NW_SAVE(here);
-    branch_exchange(target);
+    if (link) {
+        thumb_ = false;  // the fetch faults
+        pc_ = target & ~1u;
+    } else {
+        branch_exchange(target);
+    }
     NW_ENTER();
 }
 

@@ -1,5 +1,6 @@
 // Faults: every kind the core raises ends in HardFault with the faulting instruction's address in
-// the stacked frame; a fault while in HardFault is lockup.
+// the stacked frame (after it for an SVC); a fault while in HardFault is lockup, and so is an
+// exception return whose frame on the main stack cannot be read.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -79,7 +80,7 @@ const FaultCase kFaults[] = {
     {"str into the read-only flash window", {0x6008}, kXipBase, false, 1, kCode},
     {"strb to a peripheral register", {0x7008}, 0x40000000, false, 1, kCode},
     {"bkpt other than semihosting", {0xBE01}, 0, false, 1, kCode},
-    {"svc with interrupts masked", {0xDF03}, 0, true, 1, kCode},
+    {"svc with interrupts masked", {0xDF03}, 0, true, 1, kCode + 2},
     {"bx to an address with the Thumb bit clear", {0x4708}, 0x10000200, false, 2, 0x10000200},
     {"execution from a peripheral block", {0x4708}, 0x40000001, false, 2, 0x40000000},
     {"execution from an unmapped address", {0x4708}, 0x00000001, false, 2, 0x00000000},
@@ -109,10 +110,36 @@ TEST_F(FaultTest, FaultInHardFaultIsLockup) {
     EXPECT_NE(machine.cpu().lockup_reason().find("HardFault"), std::string::npos);
 }
 
-TEST_F(FaultTest, StackingOntoUnmappedMemoryInHardFaultIsLockup) {
-    machine.cpu().set_reg(13, 0x20000100);
+TEST_F(FaultTest, HardFaultWhoseStackingFailsRunsUntilItsHandlerFaults) {
+    // The frame cannot be written, but a fault cannot preempt HardFault: its handler runs on the
+    // lowered stack, and its first push is a fault in HardFault.
+    core::Cpu &cpu = machine.cpu();
+    ASSERT_TRUE(cpu.write_memory(kHardFaultHandler, 2, 0xB401));  // push {r0}
+    cpu.set_reg(13, 0x20000100);
     load_code({0xDE00});
+    ASSERT_EQ(cpu.step(), core::StopReason::Deadline) << cpu.lockup_reason();
+    EXPECT_EQ(cpu.ipsr(), kHardFault);
+    EXPECT_EQ(cpu.pc(), kHardFaultHandler);
+    EXPECT_EQ(cpu.reg(14), 0xFFFFFFF9u);
+    EXPECT_EQ(cpu.msp(), 0x200000E0u);
     EXPECT_EQ(machine.run(1000), RunOutcome::Lockup);
+    EXPECT_NE(cpu.lockup_reason().find("stacking for exception 3 failed at 0x200000e0"),
+              std::string::npos)
+        << cpu.lockup_reason();
+}
+
+TEST_F(FaultTest, UnstackingFromTheMainStackIsLockup) {
+    core::Cpu &cpu = machine.cpu();
+    constexpr std::uint32_t kSvcHandler = kCode + 0x100;
+    ASSERT_TRUE(cpu.write_memory(kRamBase + 4 * kSvCall, 4, kSvcHandler | 1));
+    ASSERT_TRUE(cpu.write_memory(kSvcHandler, 2, 0x468D));      // mov sp, r1
+    ASSERT_TRUE(cpu.write_memory(kSvcHandler + 2, 2, 0x4770));  // bx lr
+    cpu.set_reg(1, 0x20000100);
+    load_code({0xDF00});  // svc #0
+    EXPECT_EQ(machine.run(1000), RunOutcome::Lockup);
+    EXPECT_NE(cpu.lockup_reason().find("unstacking failed at 0x20000100 on the main stack"),
+              std::string::npos)
+        << cpu.lockup_reason();
 }
 
 }  // namespace

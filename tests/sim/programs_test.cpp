@@ -1,5 +1,7 @@
 // Programs assembled at build time, run on the machine: semihosting output, exception entry and
-// return (SVC, PendSV tail, a fault on the process stack), WFI with PRIMASK set.
+// return (SVC, PendSV tail, a fault on the process stack), the exception paths that end in
+// HardFault (escalated SVC, stacking and unstacking on a broken process stack, BLX to an EXC_RETURN
+// value) in both modes, WFI with PRIMASK set.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -109,6 +111,75 @@ TEST_F(ProgramTest, SameProgramGivesTheSameCycleCount) {
     EXPECT_EQ(again.cpu().cycles(), first);
     EXPECT_EQ(again.cpu().instructions(), machine.cpu().instructions());
 }
+
+// A program printing what its HardFault handler finds, run interpreted and translated (every
+// branch target from its first jump, and as nwsim runs by default).
+struct ExceptionPath {
+    const char *program;
+    const char *output;
+};
+
+std::ostream &operator<<(std::ostream &out, const ExceptionPath &c) {
+    return out << c.program;
+}
+
+class ExceptionPathTest : public ::testing::TestWithParam<ExceptionPath> {};
+
+TEST_P(ExceptionPathTest, SameResultInterpretedAndTranslated) {
+    const ExceptionPath &c = GetParam();
+    Cycles cycles = 0;
+    std::uint64_t instructions = 0;
+    for (std::uint32_t after : {0u, 1u, core::Cpu::kDefaultTranslateAfter}) {
+        SCOPED_TRACE("translated on jump " + std::to_string(after));
+        Machine machine;
+        machine.cpu().set_translate_after(after);
+        machine.load(load_program(c.program));
+        machine.reset();
+        std::string output;
+        machine.console().set_output([&output](std::string_view text) { output.append(text); });
+        ASSERT_EQ(machine.run(1000000), RunOutcome::Exited)
+            << output << machine.cpu().lockup_reason() << "\n"
+            << machine.cpu().dump();
+        EXPECT_EQ(machine.exit_status(), 0);
+        EXPECT_EQ(output, c.output);
+        if (after == 0) {
+            cycles = machine.cpu().cycles();
+            instructions = machine.cpu().instructions();
+        }
+        EXPECT_EQ(machine.cpu().cycles(), cycles);
+        EXPECT_EQ(machine.cpu().instructions(), instructions);
+    }
+}
+
+const ExceptionPath kExceptionPaths[] = {
+    // Returns after the SVC; the SVC number is in the half-word before the stacked address.
+    {"svc_escalated.elf",
+     "hardfault lr fffffff9 pc-svc 00000002 svc# 00000007\n"
+     "hardfault lr fffffff1 pc-svc 00000002 svc# 00000009\n"
+     "entries 00000015\n"},
+    // SVC, PendSV, SysTick and a load fault on a process stack that cannot hold a frame: HardFault
+    // on the main stack with nothing pushed there; the exception stays pending and runs after.
+    {"psp_stacking.elf",
+     "hardfault lr fffffffd ipsr 00000003 psp 200000e0 msp 10010000\n"
+     "svc\n"
+     "hardfault lr fffffffd ipsr 00000003 psp 200000e0 msp 10010000\n"
+     "pendsv\n"
+     "hardfault lr fffffffd ipsr 00000003 psp 200000e0 msp 10010000\n"
+     "systick\n"
+     "hardfault lr fffffffd ipsr 00000003 psp 200000e0 msp 10010000\n"
+     "done\n"},
+    // Return to thread mode from a process stack that cannot be read.
+    {"psp_unstacking.elf",
+     "hardfault lr fffffffd ipsr 00000003 psp 20000100 msp 10010000\n"
+     "done\n"},
+    // BLX to 0xFFFFFFF9 in the SVC handler is a call to an execute-never address.
+    {"blx_exc_return.elf",
+     "hardfault lr fffffff1 pc fffffff8 lr-blx 00000003\n"
+     "back in svc\n"
+     "done\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Programs, ExceptionPathTest, ::testing::ValuesIn(kExceptionPaths));
 
 }  // namespace
 }  // namespace nwsim

@@ -1,8 +1,8 @@
 // Translated code against the interpreter on loops that exercise it: arithmetic and every
 // condition, loads and stores of every size in RAM, flash and on the stack, calls, a polled
 // register, code in RAM rewritten from outside and by itself, and an unaligned load that faults in
-// a loop that has run aligned. Both cores must agree on everything, at the end and wherever a run
-// stops inside a loop.
+// a loop that has run aligned; and the exception-path programs, whose faults and interrupts come
+// from translated loops. Both cores must agree on everything, at the end and wherever a run stops.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -20,8 +20,9 @@ namespace {
 constexpr std::uint32_t kLog = 0x10000100;
 constexpr unsigned kLogWords = 10;
 
-std::unique_ptr<Machine> booted(std::uint32_t translate_after) {
-    const std::string path = std::string(NW_PROGRAMS_DIR) + "/translated_loops.elf";
+std::unique_ptr<Machine> booted(std::uint32_t translate_after,
+                                const char *program = "translated_loops.elf") {
+    const std::string path = std::string(NW_PROGRAMS_DIR) + "/" + program;
     std::ifstream in(path, std::ios::binary);
     EXPECT_TRUE(in) << path;
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
@@ -74,14 +75,19 @@ TEST(TranslationTest, LoopsEndAsInterpreted) {
     }
 }
 
-TEST(TranslationTest, RunsStopWhereTheInterpreterStops) {
+class TranslationSliceTest : public ::testing::TestWithParam<const char *> {};
+
+TEST_P(TranslationSliceTest, RunsStopWhereTheInterpreterStops) {
     // Deadlines every few cycles land inside translated passes; each stop must match.
     for (Cycles slice : {1u, 7u, 40u, 333u}) {
         SCOPED_TRACE("slices of " + std::to_string(slice) + " cycles");
-        auto interpreted = booted(0);
-        auto translated = booted(1);
+        auto interpreted = booted(0, GetParam());
+        auto translated = booted(1, GetParam());
         RunOutcome outcome = RunOutcome::TimeLimit;
-        for (Cycles limit = slice; outcome == RunOutcome::TimeLimit; limit += slice) {
+        // Every program ends well within this; one that does not fails instead of running on.
+        constexpr Cycles kEnd = 100000;
+        for (Cycles limit = slice; outcome == RunOutcome::TimeLimit && limit <= kEnd;
+             limit += slice) {
             outcome = interpreted->run(limit);
             ASSERT_EQ(translated->run(limit), outcome) << "at " << limit;
             ASSERT_EQ(Snapshot(*translated).words, Snapshot(*interpreted).words) << "at " << limit;
@@ -89,6 +95,12 @@ TEST(TranslationTest, RunsStopWhereTheInterpreterStops) {
         EXPECT_EQ(outcome, RunOutcome::Exited);
     }
 }
+
+// The loops here, and the exception paths that end in HardFault entered from translated loops.
+INSTANTIATE_TEST_SUITE_P(Programs, TranslationSliceTest,
+                         ::testing::Values("translated_loops.elf", "svc_escalated.elf",
+                                           "psp_stacking.elf", "psp_unstacking.elf",
+                                           "blx_exc_return.elf"));
 
 TEST(TranslationTest, BreakpointSetInTranslatedLoopHaltsOnTheNextPass) {
     auto interpreted = booted(0);

@@ -227,10 +227,20 @@ class Cpu final : private ExceptionListener {
     // Exceptions
     void check_exceptions();
     void take_exception(unsigned exception, std::uint32_t return_address);
-    void raise_fault(Fault fault, std::uint32_t address_of_instruction, std::uint32_t detail);
+    // Handler mode from LR onwards: the frame, if any, is on the stack already.
+    void enter_handler(unsigned exception, std::uint32_t exc_return, std::uint32_t return_address);
+    // HardFault (or lockup) for a fault of the instruction at `address_of_instruction`, which is
+    // also the return address unless one is given.
+    void raise_fault(Fault fault, std::uint32_t address_of_instruction, std::uint32_t detail) {
+        raise_fault(fault, address_of_instruction, detail, address_of_instruction);
+    }
+    void raise_fault(Fault fault, std::uint32_t address_of_instruction, std::uint32_t detail,
+                     std::uint32_t return_address);
     void lockup(const std::string &reason);
     void exception_return(std::uint32_t exc_return);
-    void branch_exchange(std::uint32_t target);  // BX, BLX, POP {pc}
+    void unstacking_failed(std::uint32_t exc_return, std::uint32_t address);
+    // BX and POP {pc}: an EXC_RETURN value in handler mode returns from the exception.
+    void branch_exchange(std::uint32_t target);
     void do_svc();
     void do_msr(unsigned sysm, std::uint32_t value);
     std::uint32_t do_mrs(unsigned sysm) const;

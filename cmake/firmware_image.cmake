@@ -46,12 +46,22 @@ function(nw_firmware_image name)
         VERBATIM)
 endfunction()
 
-# nw_xip_download_image(<name>)
+# nw_xip_image(<name>)
 #
-# Host tree: turns the raw image <name>.bin that the firmware tree built in the same source
-# directory into the execute-in-place download image ${CMAKE_BINARY_DIR}/images/<name>.xip with
-# the host-built norvelle_xip_tool (initialisation area left erased). Runs after the firmware build.
-function(nw_xip_download_image name)
+# Makes <name>.xip, the execute-in-place download image of <name>.bin, with norvelle_xip_tool and
+# an empty initialisation image (the first 4 KiB of the flash stay erased). One step, two places:
+#  - an application of its own (cmake/nw40xx_application.cmake): <name>.xip next to <name>.elf;
+#  - the kit's host tree, where the tool is built: ${CMAKE_BINARY_DIR}/images/<name>.xip from the
+#    <name>.bin that the firmware tree built in the same source directory, after the firmware build.
+function(nw_xip_image name)
+    if(NW_FIRMWARE)
+        if(NOT COMMAND _nw_application_xip_image)
+            message(FATAL_ERROR "nw_xip_image(${name}): the kit's own tree makes download images "
+                                "in its host tree (where NW_FIRMWARE is off)")
+        endif()
+        _nw_application_xip_image(${name})
+        return()
+    endif()
     file(RELATIVE_PATH dir ${CMAKE_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR})
     set(bin ${NW_FIRMWARE_BINARY_DIR}/${dir}/${name}.bin)
     set(out ${CMAKE_BINARY_DIR}/images/${name}.xip)

@@ -45,7 +45,8 @@ function(nw_application_kit)
     add_subdirectory(${NW40XX_KIT}/project/example/driver/common ${dir}/bringup)
 endfunction()
 
-function(nw_xip_image name)
+# The application side of nw_xip_image() (cmake/firmware_image.cmake).
+function(_nw_application_xip_image name)
     if(NOT NW_XIP_TOOL)
         find_program(NW_XIP_TOOL norvelle_xip_tool
             HINTS ${NW40XX_KIT}/build/default/tools/norvelle_xip_tool NO_CACHE)

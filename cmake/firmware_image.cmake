@@ -43,7 +43,11 @@ function(nw_firmware_image name)
         _nw_firmware_image_kit_objects [[${name}]] ${ARG_LIBRARIES})")
     target_link_options(${name} PRIVATE -T${ARG_LINKER_SCRIPT} -Wl,-Map=${map}
                                         -Wl,--print-memory-usage)
-    nw_project_warnings(${name})
+    if(COMMAND nw_application_kit)
+        nw_application_warnings(${name})  # the application's own sources: its choice
+    else()
+        nw_project_warnings(${name})
+    endif()
     add_custom_command(TARGET ${name} POST_BUILD
         COMMAND ${CMAKE_OBJCOPY} -O binary ${elf} ${bin}
         BYPRODUCTS ${bin} ${map} ${memory}

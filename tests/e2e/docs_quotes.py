@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """A file that a document shows whole (a paragraph saying "The whole of `PATH`", then an indented
-block) is shown exactly as it is in the tree.
+or fenced block) is shown exactly as it is in the tree.
    docs_quotes.py SOURCE_DIR DOCUMENT..."""
 import pathlib
 import re
@@ -19,9 +19,14 @@ for document in sys.argv[2:]:
         if not named or i + 2 >= len(lines) or lines[i + 1].strip():
             continue
         expected = (root / named.group(1)).read_text().splitlines()
-        shown = [text[4:] for text in lines[i + 2 : i + 2 + len(expected)]]
-        after = lines[i + 2 + len(expected) : i + 3 + len(expected)]
-        if shown != expected or any(text.strip() for text in after):
+        if lines[i + 2].startswith("```"):
+            shown = lines[i + 3 : i + 3 + len(expected)]
+            good = lines[i + 3 + len(expected) : i + 4 + len(expected)] == ["```"]
+        else:
+            shown = [text[4:] for text in lines[i + 2 : i + 2 + len(expected)]]
+            after = lines[i + 2 + len(expected) : i + 3 + len(expected)]
+            good = not any(text.strip() for text in after)
+        if shown != expected or not good:
             failures.append(f"{document}:{i + 3}: the block is not {named.group(1)}")
         quotes += 1
         paragraph = ""

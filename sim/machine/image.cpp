@@ -105,8 +105,7 @@ std::string Image::boot_problem() const {
         const std::uint32_t address = window_word(kApplicationOffset + n * 4) & ~1u;
         if (address >= kXipBase + end && address < kXipBase + SerialFlash::kSize) {
             return "truncated: vector " + std::to_string(n) + " (" + hex32_text(address) +
-                   ") lies beyond the application's last byte at " +
-                   hex32_text(kXipBase + end - 1);
+                   ") lies beyond the application's last byte at " + hex32_text(kXipBase + end - 1);
         }
     }
     return {};

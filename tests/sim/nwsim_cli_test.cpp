@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -189,6 +190,20 @@ TEST(NwsimBadInput, EndsWithOneLineAndStatus2) {
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
     }
     fs::remove_all(dir);
+}
+
+// A cut-off download image boots as the chip would boot it, after a warning that names the cut.
+TEST(NwsimRun, WarnsOfATruncatedImage) {
+    const std::string cut = temp_path("cut.xip");
+    {
+        std::ifstream in(program("hello.xip"), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        std::ofstream(cut, std::ios::binary) << bytes.substr(0, 0x1000 + 0xC0);
+    }
+    const Result r = nwsim("run --max-ms 10 " + cut);
+    std::remove(cut.c_str());
+    EXPECT_NE(r.err.find("nwsim: warning: " + cut + ": truncated: vector 1 "), std::string::npos)
+        << r.err;
 }
 
 TEST(NwsimRun, TraceListsInstructionsAndNamedRegisterAccesses) {

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by scripts/demo: runs an image on nwsim with UART0 on this terminal.
 #   nw_run_on_terminal NWSIM IMAGE
 # Ctrl-C is the normal way out: nwsim restores the terminal and ends by the signal, and the

@@ -8,9 +8,10 @@
 # callback without any delay call, a UART receive interrupt without other UART calls), and
 # --gc-sections still drops what no vector or call reaches. A name that is no library stops the
 # configure with the list of the kit's libraries. Builds <name>.elf, <name>.bin (raw image for
-# norvelle_xip_tool, linked at 0x11001000) and <name>.map in the current binary directory, and
-# prints arm-none-eabi-size of the image after the link. The linker script defaults to the kit's
-# execute-in-place layout.
+# norvelle_xip_tool, linked at 0x11001000) and <name>.map in the current binary directory. The link
+# prints the image's use of the chip's memories, the regions of the linker script (flash window
+# XIP, RAM: used, size, percent), and keeps that table in <name>.memory. The linker script
+# defaults to the kit's execute-in-place layout.
 function(nw_firmware_image name)
     cmake_parse_arguments(ARG "" "LINKER_SCRIPT" "SOURCES;LIBRARIES" ${ARGN})
     if(COMMAND nw_application_kit)
@@ -22,12 +23,16 @@ function(nw_firmware_image name)
     set(elf ${CMAKE_CURRENT_BINARY_DIR}/${name}.elf)
     set(bin ${CMAKE_CURRENT_BINARY_DIR}/${name}.bin)
     set(map ${CMAKE_CURRENT_BINARY_DIR}/${name}.map)
+    set(memory ${CMAKE_CURRENT_BINARY_DIR}/${name}.memory)
+    set(launcher sh ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/link_memory_report.sh ${memory})
 
     add_executable(${name} ${ARG_SOURCES})
     set_target_properties(${name} PROPERTIES
         SUFFIX ".elf"
         RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-        LINK_DEPENDS ${ARG_LINKER_SCRIPT})
+        LINK_DEPENDS ${ARG_LINKER_SCRIPT}
+        C_LINKER_LAUNCHER "${launcher}"
+        CXX_LINKER_LAUNCHER "${launcher}")
     # Object libraries linked directly bring their objects into the image.
     target_link_libraries(${name} PRIVATE startup_norv system_norv system_it_norv nw_gnu_runtime
                                           ${ARG_LIBRARIES})
@@ -36,22 +41,36 @@ function(nw_firmware_image name)
     # (A deferred call reads its arguments when it runs: they are written into it now.)
     cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]] CALL \
         _nw_firmware_image_kit_objects [[${name}]] ${ARG_LIBRARIES})")
-    target_link_options(${name} PRIVATE -T${ARG_LINKER_SCRIPT} -Wl,-Map=${map})
-    nw_project_warnings(${name})
+    target_link_options(${name} PRIVATE -T${ARG_LINKER_SCRIPT} -Wl,-Map=${map}
+                                        -Wl,--print-memory-usage)
+    if(COMMAND nw_application_kit)
+        nw_application_warnings(${name})  # the application's own sources: its choice
+    else()
+        nw_project_warnings(${name})
+    endif()
     add_custom_command(TARGET ${name} POST_BUILD
         COMMAND ${CMAKE_OBJCOPY} -O binary ${elf} ${bin}
-        COMMAND ${CMAKE_SIZE} ${elf}
-        BYPRODUCTS ${bin} ${map}
+        BYPRODUCTS ${bin} ${map} ${memory}
         COMMENT "Image ${name}: ${name}.bin, ${name}.map"
         VERBATIM)
 endfunction()
 
-# nw_xip_download_image(<name>)
+# nw_xip_image(<name>)
 #
-# Host tree: turns the raw image <name>.bin that the firmware tree built in the same source
-# directory into the execute-in-place download image ${CMAKE_BINARY_DIR}/images/<name>.xip with
-# the host-built norvelle_xip_tool (initialisation area left erased). Runs after the firmware build.
-function(nw_xip_download_image name)
+# Makes <name>.xip, the execute-in-place download image of <name>.bin, with norvelle_xip_tool and
+# an empty initialisation image (the first 4 KiB of the flash stay erased). One step, two places:
+#  - an application of its own (cmake/nw40xx_application.cmake): <name>.xip next to <name>.elf;
+#  - the kit's host tree, where the tool is built: ${CMAKE_BINARY_DIR}/images/<name>.xip from the
+#    <name>.bin that the firmware tree built in the same source directory, after the firmware build.
+function(nw_xip_image name)
+    if(NW_FIRMWARE)
+        if(NOT COMMAND _nw_application_xip_image)
+            message(FATAL_ERROR "nw_xip_image(${name}): the kit's own tree makes download images "
+                                "in its host tree (where NW_FIRMWARE is off)")
+        endif()
+        _nw_application_xip_image(${name})
+        return()
+    endif()
     file(RELATIVE_PATH dir ${CMAKE_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR})
     set(bin ${NW_FIRMWARE_BINARY_DIR}/${dir}/${name}.bin)
     set(out ${CMAKE_BINARY_DIR}/images/${name}.xip)

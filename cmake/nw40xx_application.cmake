@@ -1,18 +1,13 @@
-# An application of its own, outside the kit's tree. Its CMakeLists.txt (project/template/):
-#
-#   cmake_minimum_required(VERSION 3.25)
-#   set(NW40XX_KIT "$ENV{NW40XX_KIT}" CACHE PATH "The nw40xx kit")
-#   include(${NW40XX_KIT}/cmake/nw40xx_application.cmake)
-#   project(my_application C CXX ASM)
-#   nw_firmware_image(my_application SOURCES src/main.c LIBRARIES nw_example_bringup)
-#   nw_xip_image(my_application)
+# An application of its own, outside the kit's tree (project/template/CMakeLists.txt): the kit's
+# path in NW40XX_KIT, this file included, then project(), nw_firmware_image() and nw_xip_image().
 #
 # Included before project(): it chooses the kit's Arm toolchain file (unless the build names
 # another) and MinSizeRel. The first nw_firmware_image() adds the kit's libraries (drivers,
 # start-up, the examples' bring-up) to the build, under nw40xx_kit/ in the build directory.
 # nw_xip_image(<name>) makes <name>.xip, the execute-in-place download image, next to <name>.elf
 # and <name>.bin with norvelle_xip_tool: NW_XIP_TOOL if set, else the kit's own build
-# (build/default), else the kit's tools built on the spot.
+# (build/default), else the kit's tools built on the spot. Warnings in the application's own
+# sources are errors only with NW_WARNINGS_AS_ERRORS; in the kit's libraries they always are.
 if(NOT NW40XX_KIT)
     get_filename_component(NW40XX_KIT ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 endif()
@@ -23,6 +18,7 @@ endif()
 if(NOT CMAKE_TOOLCHAIN_FILE)
     set(CMAKE_TOOLCHAIN_FILE ${NW40XX_KIT}/cmake/arm-none-eabi.cmake)
 endif()
+option(NW_WARNINGS_AS_ERRORS "Treat warnings in the application's own sources as errors" OFF)
 if(NOT CMAKE_BUILD_TYPE)
     set(CMAKE_BUILD_TYPE MinSizeRel CACHE STRING "Build type")
 endif()
@@ -45,7 +41,8 @@ function(nw_application_kit)
     add_subdirectory(${NW40XX_KIT}/project/example/driver/common ${dir}/bringup)
 endfunction()
 
-function(nw_xip_image name)
+# The application side of nw_xip_image() (cmake/firmware_image.cmake).
+function(_nw_application_xip_image name)
     if(NOT NW_XIP_TOOL)
         find_program(NW_XIP_TOOL norvelle_xip_tool
             HINTS ${NW40XX_KIT}/build/default/tools/norvelle_xip_tool NO_CACHE)

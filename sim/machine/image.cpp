@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "nwsim/chip.h"
+#include "nwsim/scs/exceptions.h"
 #include "devices/serial_flash.h"
 
 namespace nwsim {
@@ -88,9 +89,24 @@ std::string Image::boot_problem() const {
     if (!plausible_stack(initial_sp())) {
         return "initial SP " + hex32_text(initial_sp()) + " is not a word-aligned RAM address";
     }
-    if (!plausible_entry(reset_vector(), static_cast<std::uint32_t>(flash.size()))) {
+    if (!plausible_entry(reset_vector(), SerialFlash::kSize)) {
         return "reset vector " + hex32_text(reset_vector()) +
                " is not a Thumb address in the application or RAM";
+    }
+    // A cut-off file still starts with a good vector table; what gives it away is a table that
+    // stops early or a handler beyond the last byte.
+    const std::uint32_t end = static_cast<std::uint32_t>(flash.size());
+    const std::uint32_t table_end = kApplicationOffset + kExceptionCount * 4;
+    if (end < table_end) {
+        return "truncated: the vector table needs " + std::to_string(kExceptionCount * 4) +
+               " bytes, the application has " + std::to_string(end - kApplicationOffset);
+    }
+    for (unsigned n = kReset; n < kExceptionCount; ++n) {
+        const std::uint32_t address = window_word(kApplicationOffset + n * 4) & ~1u;
+        if (address >= kXipBase + end && address < kXipBase + SerialFlash::kSize) {
+            return "truncated: vector " + std::to_string(n) + " (" + hex32_text(address) +
+                   ") lies beyond the application's last byte at " + hex32_text(kXipBase + end - 1);
+        }
     }
     return {};
 }
@@ -226,9 +242,9 @@ std::optional<ImageFormat> detect_image_format(std::span<const std::uint8_t> fil
             sp = __builtin_bswap32(sp);
             pc = __builtin_bswap32(pc);
         }
-        const std::uint32_t flash_size = static_cast<std::uint32_t>(std::min<std::size_t>(
-            SerialFlash::kSize, reversed ? file.size() : file.size() + kApplicationOffset));
-        return plausible_stack(sp) && plausible_entry(pc, flash_size);
+        // The whole flash window: a truncated image is still recognised, and the boot check
+        // says what is missing.
+        return plausible_stack(sp) && plausible_entry(pc, SerialFlash::kSize);
     };
     if (file.size() % 4 == 0 && vector_table_at(kApplicationOffset, true)) {
         return ImageFormat::Xip;

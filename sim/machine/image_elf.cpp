@@ -69,6 +69,7 @@ Image parse_elf_image(std::span<const std::uint8_t> file) {
     image.fields.emplace_back("entry", hex32_text(in.u32(24)));
     std::vector<bool> written;
     unsigned loaded = 0;
+    std::uint64_t flash_bytes = 0;  // what the segments put in flash: the initialisation area aside
     for (unsigned i = 0; i < phnum; ++i) {
         const std::size_t ph = phoff + std::size_t{i} * phentsize;
         if (in.u32(ph) != kLoadSegment) {
@@ -106,6 +107,7 @@ Image parse_elf_image(std::span<const std::uint8_t> file) {
                 written[at] = true;
                 image.flash[at] = data[k];
             }
+            flash_bytes += filesz;
             where = "flash";
         } else if (paddr >= kRamBase && end <= std::uint64_t{kRamBase} + kRamSize) {
             RamSegment segment{paddr, std::vector<std::uint8_t>(data.begin(), data.end())};
@@ -124,7 +126,7 @@ Image parse_elf_image(std::span<const std::uint8_t> file) {
     if (loaded == 0) {
         throw ImageError("the ELF file has no loadable segment");
     }
-    image.fields.emplace_back("flash used", std::to_string(image.flash.size()) + " bytes");
+    image.fields.emplace_back("flash used", std::to_string(flash_bytes) + " bytes");
     image.add_boot_fields();
     return image;
 }

@@ -189,7 +189,7 @@ std::optional<Options> parse_options(const std::vector<std::string> &args, std::
             const std::string &text = args[++i];
             const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), hz);
             if (ec != std::errc() || ptr != text.data() + text.size() || text.empty() ||
-                !(hz > -8000 && hz < 8000)) {
+                !(hz >= -8000 && hz <= 8000)) {
                 error = "--rc-offset takes a frequency in Hz between -8000 and 8000, not '" + text +
                         "'";
                 return std::nullopt;

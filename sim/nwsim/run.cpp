@@ -159,6 +159,10 @@ int run(const Options &options) {
                      options.image.c_str());
         return kExitBadInput;
     }
+    // A cut-off file boots as the chip would boot it (into erased flash); say so first.
+    if (const std::string problem = image.boot_problem(); problem.starts_with("truncated")) {
+        std::fprintf(stderr, "nwsim: warning: %s: %s\n", options.image.c_str(), problem.c_str());
+    }
     std::ofstream trace;
     if (options.trace) {
         trace.open(*options.trace);

@@ -6,6 +6,9 @@
 #                on continue), exit status 7
 #     interrupt  uart_example_main.elf (waits for input): Ctrl-C halts it; kill ends nwsim
 #     robust     malformed packets and a dropped connection: nwsim answers, then ends (status 6)
+#     readme     uart_example_main.elf: the session of README.md (its "(gdb)" lines), with a
+#                character on UART0 for its watchpoint
+#   gdb_session.sh readme NWSIM ELF README
 set -uo pipefail
 what=$1 nwsim=$2 elf=$3
 tmp=$(mktemp -d)
@@ -30,7 +33,8 @@ start_nwsim() {
     local attempt
     for attempt in 1 2 3 4 5; do
         port=$((20000 + RANDOM % 40000))
-        "$nwsim" run --gdb "$port" --gdb-wait --max-ms 5000 "$@" "$elf" >"$tmp/nwsim" 2>&1 </dev/null &
+        "$nwsim" run --gdb "$port" --gdb-wait --max-ms 5000 "$@" "$elf" >"$tmp/nwsim" 2>&1 \
+            <"${input:-/dev/null}" &
         nwsim_pid=$!
         for _ in $(seq 50); do
             grep -q "GDB server on" "$tmp/nwsim" && return 0
@@ -147,8 +151,29 @@ robust)
     expect_gdb "^Breakpoint 1, main"
     wait_nwsim
     ;;
+readme)
+    # The commands as the README shows them, without their comments; run_gdb connects itself.
+    commands=()
+    while IFS= read -r line; do
+        commands+=(-ex "$line")
+    done < <(sed -n '/^## Debugging with GDB/,/^## [^D]/p' "$4" | sed -n 's/^    (gdb) //p' |
+        sed 's/ *#.*//' | grep -v '^target remote')
+    [ "${#commands[@]}" -ge 8 ] || fail "README.md's GDB session not found"
+    printf 'A' >"$tmp/typed"
+    input=$tmp/typed start_nwsim
+    run_gdb "${commands[@]}"
+    expect_gdb "^Breakpoint 1, main \(\) at .*/uart/app/src/main.cpp:10"
+    expect_gdb "^pc +0x110[0-9a-f]+ +0x110[0-9a-f]+ <main\(\)"
+    expect_gdb "^0x40000000:"
+    expect_gdb "^clock_init \(\) at "
+    expect_gdb "^Hardware watchpoint 2: uart_rxbuffer\[0\].head_index"
+    expect_gdb "^Old value = 0"
+    expect_gdb "^New value = 1"
+    expect_gdb "killed"
+    wait_nwsim
+    ;;
 *)
-    echo "usage: $0 session|interrupt|robust NWSIM ELF" >&2
+    echo "usage: $0 session|interrupt|robust|readme NWSIM ELF [README]" >&2
     exit 2
     ;;
 esac

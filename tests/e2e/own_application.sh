@@ -17,7 +17,10 @@ command -v ninja >/dev/null && generator=(-G Ninja)
 NW40XX_KIT=$kit cmake -S "$tmp/app" -B "$tmp/app/build" "${generator[@]}" \
     -DNW_XIP_TOOL="$xip_tool" >"$tmp/log" 2>&1 || fail "configure failed"
 cmake --build "$tmp/app/build" >>"$tmp/log" 2>&1 || fail "build failed"
-for f in my_application.elf my_application.bin my_application.xip; do
+# The link reports the image's use of the chip's flash (after the 4 KiB initialisation area) and RAM.
+grep -Eq '^ +XIP: +[0-9]+ B +508 KB +[0-9.]+%$' "$tmp/log" || fail "no flash use in the build's output"
+grep -Eq '^ +RAM: +[0-9]+ B +64 KB +[0-9.]+%$' "$tmp/log" || fail "no RAM use in the build's output"
+for f in my_application.elf my_application.bin my_application.xip my_application.memory; do
     [ -s "$tmp/app/build/$f" ] || fail "no $f"
 done
 "$nwsim" run --max-ms 200 --until "hello from my application" "$tmp/app/build/my_application.xip" \

@@ -140,7 +140,6 @@ TEST(ImageLoaders, EveryFormatPlacesTheApplicationAsTheXipToolDoes) {
         EXPECT_EQ(image.format, c.format);
         EXPECT_EQ(image.initial_sp(), kSp);
         EXPECT_EQ(image.reset_vector(), kReset);
-        EXPECT_EQ(field(image, "bootable"), "yes");
         if (c.format == ImageFormat::Xip) {
             EXPECT_EQ(image.flash.size(), c.file.size());
             EXPECT_EQ(image.flash[0], 0xA5) << "initialisation area kept";
@@ -234,6 +233,48 @@ const BrokenCase kBroken[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Loaders, BrokenImage, ::testing::ValuesIn(kBroken));
+
+// An application with the chip's whole 48-word vector table: every handler at 0x110010c1 but the
+// UART0 handler (vector 27), which is the last code of the application.
+Bytes application_with_vectors() {
+    Bytes app(0x104, 0x00);
+    put32(app, 0, kSp);
+    for (std::size_t n = 1; n < 48; ++n) {
+        put32(app, 4 * n, 0x110010C1);
+    }
+    put32(app, 4 * 27, 0x11001101);
+    return app;
+}
+
+TEST(ImageLoaders, BootCheckSeesATruncatedApplication) {
+    const Bytes app = application_with_vectors();
+    struct Case {
+        const char *name;
+        Bytes file;
+        const char *bootable;
+    };
+    const Case cases[] = {
+        {"xip", xip_image(app), "yes"},
+        {"bin", app, "yes"},
+        {"elf", elf_image(0x11001000, app), "yes"},
+        {"xip cut before the UART0 handler", truncated(xip_image(app), 0x1100),
+         "no (truncated: vector 27 (0x11001100) lies beyond the application's last byte at "
+         "0x110010ff)"},
+        {"bin cut in the vector table", truncated(app, 0x80),
+         "no (truncated: the vector table needs 192 bytes, the application has 128)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Image image = parse_image(c.file, ImageFormat::Auto);
+        EXPECT_EQ(field(image, "bootable"), c.bootable);
+    }
+    // A cut through the reset handler is still an XIP image, and says why it cannot boot.
+    const Bytes cut = truncated(xip_image(app), 0x1000 + 0xC0);
+    ASSERT_EQ(detect_image_format(cut), ImageFormat::Xip);
+    EXPECT_NE(field(parse_xip_image(cut), "bootable").find("vector 1 "), std::string::npos);
+    // The flash an ELF image uses is its application; the initialisation area is not in it.
+    EXPECT_EQ(field(parse_elf_image(elf_image(0x11001000, app)), "flash used"), "260 bytes");
+}
 
 TEST(FlashWindow, CoreReadsTheApplicationAsLinkedFromTheReversedFlash) {
     Machine machine;

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -110,6 +111,9 @@ const StatusCase kStatuses[] = {
     {"run @no_such_file", 2, "cannot open"},
     {"run --max-ms soon @hello.elf", 2, "--max-ms"},
     {"run --format exe @hello.elf", 2, "unknown format"},
+    {"run --rc-offset -8000 @hello.elf", 0, "hello"},
+    {"run --rc-offset 8000 @hello.elf", 0, "hello"},
+    {"run --rc-offset 8000.5 @hello.elf", 2, "between -8000 and 8000"},
     {"run --bogus @hello.elf", 2, "unknown option"},
     {"run", 2, "no image"},
     {"frobnicate @hello.elf", 2, "unknown command"},
@@ -186,6 +190,20 @@ TEST(NwsimBadInput, EndsWithOneLineAndStatus2) {
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
     }
     fs::remove_all(dir);
+}
+
+// A cut-off download image boots as the chip would boot it, after a warning that names the cut.
+TEST(NwsimRun, WarnsOfATruncatedImage) {
+    const std::string cut = temp_path("cut.xip");
+    {
+        std::ifstream in(program("hello.xip"), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        std::ofstream(cut, std::ios::binary) << bytes.substr(0, 0x1000 + 0xC0);
+    }
+    const Result r = nwsim("run --max-ms 10 " + cut);
+    std::remove(cut.c_str());
+    EXPECT_NE(r.err.find("nwsim: warning: " + cut + ": truncated: vector 1 "), std::string::npos)
+        << r.err;
 }
 
 TEST(NwsimRun, TraceListsInstructionsAndNamedRegisterAccesses) {

@@ -99,5 +99,6 @@ SECTIONS
         KEEP(*(.preinit_array* .init_array* .ctors))
     } > RAM
     ASSERT(SIZEOF(.init_array) == 0, "static constructors are not run by __main: remove them")
+    ASSERT(!DEFINED(malloc), "malloc (or operator new) is used, but the nw40xx kit has no heap: keep the data in static storage")
 
 }

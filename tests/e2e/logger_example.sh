@@ -5,8 +5,8 @@
 #              sample a second from sample 1, asleep most of the time; the second finds those
 #              samples kept and numbers on
 #     damaged  a record changed in the file is reported and skipped, the others are kept
-#     wrap     after more samples than the ring holds, the oldest page has gone and the
-#              numbering goes on
+#     wrap     on a full ring the next sample takes the oldest page's place and the numbering
+#              goes on
 #     noflash  no flash on SPI0: said once, samples still printed
 #     reboot   the scenario SCRIPT: samples, a reset, the samples found again
 set -uo pipefail
@@ -54,11 +54,22 @@ damaged)
         "${lines[@]}"
     ;;
 wrap)
-    # 270 samples in a ring of 256: the 17th page start erased page 0 again at sample 257.
-    logger 270000 --device "spi-flash:file=$flash@spi0"
+    # A full ring (samples 1-256, written here with the log's layout): the next sample erases the
+    # oldest page and goes on at slot 0, so a later run keeps 240 + 2 records and numbers on.
+    python3 - "$flash" <<'PY' || fail "could not write the full ring"
+import struct, sys, zlib
+ring = bytearray()
+for seq in range(1, 257):
+    body = struct.pack("<IHHI", seq, 1650, 2048, 0)
+    ring += body + struct.pack("<I", zlib.crc32(body))
+open(sys.argv[1], "wb").write(bytes(ring) + b"\xff" * (512 * 1024 - len(ring)))
+PY
     logger 1500 --device "spi-flash:file=$flash@spi0"
-    mapfile -t lines < <(samples 271 272)
-    expect_lines "log: 254 samples kept" "${lines[@]}"
+    mapfile -t lines < <(samples 257 258)
+    expect_lines "log: 256 samples kept" "${lines[@]}"
+    logger 500 --device "spi-flash:file=$flash@spi0"
+    mapfile -t lines < <(samples 259 259)
+    expect_lines "log: 242 samples kept" "${lines[@]}"
     ;;
 noflash)
     logger 2500

@@ -1,4 +1,5 @@
 #include "console_format.h"
+#include "console_out.h"
 
 #include <stddef.h>
 #include <stdint.h>
@@ -10,27 +11,7 @@ extern "C" __attribute__((weak)) int nw_format_float(nw_format_put put, void *co
 
 namespace {
 
-// Where the characters go, and how many have gone.
-struct Out {
-    nw_format_put put;
-    void *context;
-    int count;
-
-    void ch(char c) {
-        put(static_cast<unsigned char>(c), context);
-        ++count;
-    }
-    void repeat(char c, int n) {
-        for (; n > 0; --n) {
-            ch(c);
-        }
-    }
-    void text(const char *p, int n) {
-        for (int i = 0; i < n; ++i) {
-            ch(p[i]);
-        }
-    }
-};
+using nw_console::Out;
 
 enum class Length : uint8_t { None, Char, Short, Long, LongLong, Max, Size, Ptrdiff, LongDouble };
 

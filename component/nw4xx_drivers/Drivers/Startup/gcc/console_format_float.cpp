@@ -13,26 +13,13 @@
 #include <stdint.h>
 
 #include "console_format.h"
+#include "console_out.h"
 
 namespace {
 
 constexpr int kMaxDigits = 800;
 
-struct Out {
-    nw_format_put put;
-    void *context;
-    int count;
-
-    void ch(char c) {
-        put(static_cast<unsigned char>(c), context);
-        ++count;
-    }
-    void repeat(char c, int n) {
-        for (; n > 0; --n) {
-            ch(c);
-        }
-    }
-};
+using nw_console::Out;
 
 // A non-negative decimal: 0.d[0]d[1]... x 10^point, digits from len on being 0.
 struct Decimal {

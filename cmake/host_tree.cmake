@@ -7,6 +7,10 @@ endif()
 
 option(NW_WITH_FIRMWARE "Also build the firmware tree with arm-none-eabi-gcc" ON)
 option(NW_SANITIZE "Build the host tree with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+# The firmware tree's build directory. The sanitizer preset shares the default preset's: the
+# firmware does not depend on how the host tree is built, so it is built once (by whichever host
+# build runs first; do not build two host trees sharing it at the same time).
+set(NW_FIRMWARE_TREE "" CACHE PATH "Firmware tree build directory (default: <build>/firmware)")
 
 if(NW_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
@@ -42,6 +46,9 @@ if(NW_WITH_FIRMWARE)
     endif()
     include(ExternalProject)
     set(NW_FIRMWARE_BINARY_DIR ${CMAKE_BINARY_DIR}/firmware)
+    if(NW_FIRMWARE_TREE)
+        set(NW_FIRMWARE_BINARY_DIR ${NW_FIRMWARE_TREE})
+    endif()
     ExternalProject_Add(firmware
         SOURCE_DIR ${CMAKE_SOURCE_DIR}
         BINARY_DIR ${NW_FIRMWARE_BINARY_DIR}

@@ -210,6 +210,10 @@ int run(const Options &options) {
     }
     if (options.trace) {
         machine->cpu().set_trace(&trace);
+        if (!image.functions.empty()) {
+            machine->cpu().set_trace_symbols(
+                [&image](std::uint32_t pc) { return image.function_at(pc); });
+        }
     }
 
     const Cycles limit = options.max_ms ? cycles_in(*options.max_ms, options.hfclk) : kNever;

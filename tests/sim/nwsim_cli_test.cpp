@@ -198,6 +198,9 @@ TEST(NwsimRun, TraceListsInstructionsAndNamedRegisterAccesses) {
     EXPECT_NE(text.find("cpsie i"), std::string::npos);
     EXPECT_NE(text.find("W32 SYST_RVR 0xe000e014 = 0x00000064"), std::string::npos)
         << "SysTick LOAD write";
+    // The ELF's symbol table names the function and the offset of each pc.
+    EXPECT_NE(text.find("  <reset>  ldr r7, "), std::string::npos);
+    EXPECT_NE(text.find("  <reset+2>  cpsid i\n"), std::string::npos);
 }
 
 }  // namespace

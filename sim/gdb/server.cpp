@@ -112,6 +112,9 @@ class Connection {
                     options_.limit - now > options_.slice ? now + options_.slice : options_.limit;
                 const RunOutcome outcome = target_.resume(deadline);
                 if (outcome == RunOutcome::TimeLimit && deadline < options_.limit) {
+                    if (options_.pace) {
+                        options_.pace(deadline);
+                    }
                     if (wait_readable(fd_.get(), 0, machine_, options_.input_fd) && !receive()) {
                         return lost();
                     }
@@ -316,6 +319,9 @@ ServerResult serve(Machine &machine, const ServerOptions &options) {
             options.limit - now > options.slice ? now + options.slice : options.limit;
         const RunOutcome outcome = machine.run(deadline);
         if (outcome == RunOutcome::TimeLimit && deadline < options.limit) {
+            if (options.pace) {
+                options.pace(deadline);
+            }
             looked_at = false;
             continue;
         }

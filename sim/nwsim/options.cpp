@@ -1,6 +1,7 @@
 #include "options.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <string>
 
 #include "adc_option.h"
@@ -49,6 +50,9 @@ const char *usage_text() {
            "                   accesses\n"
            "  --stats          print instructions, cycles, virtual and host time, the time\n"
            "                   asleep, MIPS and the supplies' settings to stderr\n"
+           "  --realtime[=FACTOR]  keep virtual time from running ahead of the wall clock,\n"
+           "                   FACTOR times as fast (default 1; 0.5 half speed, 10 ten times\n"
+           "                   faster); without it the run goes as fast as it can\n"
            "  --interpret      run every instruction in the interpreter (hot loops are otherwise\n"
            "                   translated to host code; counts and timing are the same)\n"
            "  --device NAME[:OPTIONS]@WHERE  attach a device to pins or a bus (listed below)\n"
@@ -220,6 +224,19 @@ std::optional<Options> parse_options(const std::vector<std::string> &args, std::
             options.stats = true;
         } else if (arg == "--interpret" && options.command == Options::Command::Run) {
             options.interpret = true;
+        } else if ((arg == "--realtime" || arg.starts_with("--realtime=")) &&
+                   options.command == Options::Command::Run) {
+            const std::string factor = arg == "--realtime" ? "1" : arg.substr(11);
+            char *end = nullptr;
+            const double value = std::strtod(factor.c_str(), &end);
+            if (factor.empty() || *end != '\0' || !(value > 0) || value > 1e6) {
+                error =
+                    "--realtime takes a speed factor above 0 and up to 1000000 (1 real time, "
+                    "0.5 half speed, 10 ten times faster), not '" +
+                    factor + "'";
+                return std::nullopt;
+            }
+            options.realtime = value;
         } else if (arg.size() > 1 && arg[0] == '-') {
             error = "unknown option " + arg;
             return std::nullopt;
@@ -236,6 +253,10 @@ std::optional<Options> parse_options(const std::vector<std::string> &args, std::
     }
     if (options.gdb_wait && !options.gdb_port) {
         error = "--gdb-wait needs --gdb PORT";
+        return std::nullopt;
+    }
+    if (options.script && options.realtime) {
+        error = "--script and --realtime cannot be used together (a scenario's times are virtual)";
         return std::nullopt;
     }
     if (options.script && (options.gdb_port || options.until)) {

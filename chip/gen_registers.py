@@ -132,6 +132,11 @@ class Register:
         return mask
 
     @property
+    def read_has_effect(self):
+        """Whether the description gives a read an effect (readAction: clear, modify, ...)."""
+        return self.read_effect is not None or any(f.read_effect for f in self.fields)
+
+    @property
     def readable(self):
         return self.access != "write-only"
 
@@ -598,7 +603,7 @@ def emit_sim_table(blocks):
                         name = inst_name + "." + name  # the instance tells UART0 from UART2
                     rows.append((addr, len(rows), name, r.reset, r.access, r.write_enable, inst_name,
                                  r.effect_mask("write_effect", "oneToClear"),
-                                 r.effect_mask("read_effect", "clear")))
+                                 r.effect_mask("read_effect", "clear"), r.read_has_effect, r.fields))
     rows.sort()
     block_rows.sort()
     access = {"read-write": "ReadWrite", "read-only": "ReadOnly", "write-only": "WriteOnly"}
@@ -610,10 +615,25 @@ def emit_sim_table(blocks):
     w("namespace nwsim {")
     w("namespace {")
     w("")
+    # The fields of every register, most significant first; registers of one kind share theirs.
+    field_rows = []
+    field_start = {}
+    for row in rows:
+        key = tuple((f.name, f.lsb, f.width) for f in row[10])
+        if key and key not in field_start:
+            field_start[key] = len(field_rows)
+            field_rows.extend(key)
+    w("constexpr FieldInfo kFields[] = {")
+    for name, lsb, width in field_rows:
+        w('    {"%s", %d, %d},' % (name, lsb, width))
+    w("};")
+    w("")
     w("constexpr RegisterInfo kRegisters[] = {")
-    for addr, _, name, reset, acc, we, inst, w1c, rc in rows:
-        w('    {"%s", 0x%08XU, 0x%08XU, RegisterAccess::%s, WriteEnable::%s, "%s", 0x%08XU, 0x%08XU},'
-          % (name, addr, reset, access[acc], we, inst, w1c, rc))
+    for addr, _, name, reset, acc, we, inst, w1c, rc, read_effect, fields in rows:
+        key = tuple((f.name, f.lsb, f.width) for f in fields)
+        w('    {"%s", 0x%08XU, 0x%08XU, RegisterAccess::%s, WriteEnable::%s, "%s", 0x%08XU, 0x%08XU, %s, %d, %d},'
+          % (name, addr, reset, access[acc], we, inst, w1c, rc, "true" if read_effect else "false",
+             field_start.get(key, 0), len(key)))
     w("};")
     w("")
     w("constexpr BlockInfo kBlocks[] = {")
@@ -625,6 +645,9 @@ def emit_sim_table(blocks):
     w("")
     w("std::span<const RegisterInfo> registers() { return kRegisters; }")
     w("std::span<const BlockInfo> blocks() { return kBlocks; }")
+    w("std::span<const FieldInfo> fields(const RegisterInfo &reg) {")
+    w("    return std::span(kFields).subspan(reg.first_field, reg.field_count);")
+    w("}")
     w("")
     w("}  // namespace nwsim")
     return "\n".join(out) + "\n"

@@ -381,7 +381,14 @@ void Cpu::trace_instruction(std::uint32_t pc, const Insn &insn) {
     char head[48];
     std::snprintf(head, sizeof head, "%10llu  %08x  ", static_cast<unsigned long long>(cycles_),
                   pc);
-    *trace_ << head << disassemble(insn) << '\n';
+    *trace_ << head;
+    if (trace_symbols_) {
+        const std::string name = trace_symbols_(pc);
+        if (!name.empty()) {
+            *trace_ << '<' << name << ">  ";
+        }
+    }
+    *trace_ << disassemble(insn) << '\n';
 }
 
 void Cpu::trace_access(bool write, std::uint32_t address, unsigned size, std::uint32_t value) {

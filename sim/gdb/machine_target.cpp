@@ -2,8 +2,33 @@
 
 #include <algorithm>
 
+#include "monitor.h"
+
 namespace nwsim::gdb {
 namespace {
+
+constexpr std::string_view kMonitorHelp =
+    "monitor reset [halt]     reset the chip; the core waits at the reset vector until you "
+    "continue\n"
+    "monitor regs BLOCK       the registers of a block (UART0, TIMER1, CPR, ...) and their values\n"
+    "monitor regs BLOCK.REG   one register and its fields (UART0.UART_TCR)\n"
+    "monitor help             this list\n";
+
+// The command's words, split at spaces.
+std::vector<std::string_view> words(std::string_view text) {
+    std::vector<std::string_view> out;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t start = text.find_first_not_of(" \t", at);
+        if (start == std::string_view::npos) {
+            break;
+        }
+        const std::size_t end = std::min(text.find_first_of(" \t", start), text.size());
+        out.push_back(text.substr(start, end - start));
+        at = end;
+    }
+    return out;
+}
 
 bool in_ram_or_window(std::uint32_t address, std::uint32_t size) {
     const std::uint64_t end = std::uint64_t{address} + (size == 0 ? 1 : size);
@@ -141,6 +166,30 @@ bool MachineTarget::remove_watchpoint(std::uint32_t address, std::uint32_t size,
     }
     watches_.erase(it);
     return machine_.cpu().remove_watchpoint(address, size, kind);
+}
+
+std::string MachineTarget::monitor(std::string_view command) {
+    const auto args = words(command);
+    if (args.empty() || args[0] == "help") {
+        return std::string(kMonitorHelp);
+    }
+    if (args[0] == "reset" && (args.size() == 1 || (args.size() == 2 && args[1] == "halt"))) {
+        restart();
+        return "the chip was reset; the core is halted at the reset vector\n";
+    }
+    if (args[0] == "regs" && args.size() == 2) {
+        return show_registers(machine_, args[1]);
+    }
+    return "unknown monitor command '" + std::string(command) + "'; 'monitor help' lists them\n";
+}
+
+std::string MachineTarget::memory_map() {
+    return memory_map_xml(machine_);
+}
+
+void MachineTarget::restart() {
+    machine_.reset();
+    stopped_on_ = StoppedOn::Other;
 }
 
 void MachineTarget::clear() {

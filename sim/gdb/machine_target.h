@@ -28,6 +28,11 @@ class MachineTarget final : public Target {
                            core::WatchKind kind) override;
     bool remove_watchpoint(std::uint32_t address, std::uint32_t size,
                            core::WatchKind kind) override;
+    // help, reset [halt], regs BLOCK[.REG].
+    std::string monitor(std::string_view command) override;
+    std::string memory_map() override;
+    // A power-on reset of the chip (flash and RAM keep their contents); breakpoints stay.
+    void restart() override;
 
     // Runs until `deadline` (absolute cycles) or another outcome. After a stop on a breakpoint or
     // a watchpoint, first executes the instruction at PC past it.

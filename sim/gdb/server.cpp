@@ -104,7 +104,7 @@ class Connection {
         for (;;) {
             if (halted_) {
                 if (!wait_readable(fd_.get(), -1, machine_, options_.input_fd) || !receive()) {
-                    return lost();
+                    return ended_ ? ended_ : lost();
                 }
             } else {
                 const Cycles now = target_.now();
@@ -112,6 +112,9 @@ class Connection {
                     options_.limit - now > options_.slice ? now + options_.slice : options_.limit;
                 const RunOutcome outcome = target_.resume(deadline);
                 if (outcome == RunOutcome::TimeLimit && deadline < options_.limit) {
+                    if (options_.pace) {
+                        options_.pace(deadline);
+                    }
                     if (wait_readable(fd_.get(), 0, machine_, options_.input_fd) && !receive()) {
                         return lost();
                     }
@@ -128,7 +131,7 @@ class Connection {
                 return result_;
             }
             if (detached_) {
-                return std::nullopt;
+                return ended_;  // a program that ended in extended mode ends the run now
             }
         }
     }
@@ -211,7 +214,17 @@ class Connection {
                 detached_ = true;
                 break;
             case Action::Kill:
-                result_ = ServerResult{ServerResult::End::Killed, RunOutcome::Exited, {}};
+                if (session_.extended()) {
+                    // The program ends; the debugger may run it again ('vRun').
+                    ended_ = ServerResult{ServerResult::End::Killed, RunOutcome::Exited, {}};
+                    halted_ = true;
+                } else {
+                    result_ = ServerResult{ServerResult::End::Killed, RunOutcome::Exited, {}};
+                }
+                break;
+            case Action::Restart:
+                ended_.reset();
+                halted_ = true;
                 break;
         }
     }
@@ -221,7 +234,12 @@ class Connection {
         const StopEvent event = target_.stop_event(outcome);
         send(session_.stop_reply(event));
         if (event.kind == StopEvent::Kind::Exited) {
-            return ServerResult{ServerResult::End::Program, outcome, {}};
+            const ServerResult end{ServerResult::End::Program, outcome, {}};
+            if (!session_.extended()) {
+                return end;
+            }
+            ended_ =
+                end;  // the run ends when the debugger leaves, unless it runs the program again
         }
         halted_ = true;
         return std::nullopt;
@@ -262,6 +280,7 @@ class Connection {
     bool halted_ = true;  // a debugger that connects finds the core halted
     bool detached_ = false;
     std::optional<ServerResult> result_;
+    std::optional<ServerResult> ended_;  // extended mode: how the program ended, until 'vRun'
 };
 
 }  // namespace
@@ -277,6 +296,9 @@ ServerResult serve(Machine &machine, const ServerOptions &options) {
                  options.wait_for_debugger ? ", waiting for the debugger" : "");
     MachineTarget target(machine);
     bool wait = options.wait_for_debugger;
+    // Set when a debugger detached from a program that could not go on by itself: if it still
+    // cannot, the run ends instead of waiting for the next debugger.
+    bool looked_at = false;
     for (;;) {
         if (wait || wait_readable(listener.get(), 0, machine, -1)) {
             const int fd = accept4(listener.get(), nullptr, nullptr, SOCK_CLOEXEC);
@@ -286,6 +308,7 @@ ServerResult serve(Machine &machine, const ServerOptions &options) {
                     return *end;
                 }
                 std::fprintf(stderr, "nwsim: the debugger detached\n");
+                looked_at = true;
             }
             wait = false;
             continue;
@@ -296,10 +319,27 @@ ServerResult serve(Machine &machine, const ServerOptions &options) {
             options.limit - now > options.slice ? now + options.slice : options.limit;
         const RunOutcome outcome = machine.run(deadline);
         if (outcome == RunOutcome::TimeLimit && deadline < options.limit) {
+            if (options.pace) {
+                options.pace(deadline);
+            }
+            looked_at = false;
             continue;
         }
         if (outcome == RunOutcome::Halted) {
             continue;  // halted from outside with no debugger: nothing to report to
+        }
+        if ((outcome == RunOutcome::SleepForever || outcome == RunOutcome::Lockup) && !looked_at) {
+            // The program cannot go on by itself: keep it as it is for a debugger to look at.
+            std::fprintf(stderr,
+                         "nwsim: %s; waiting for a debugger on 127.0.0.1:%u (Ctrl-C ends the "
+                         "run)\n",
+                         outcome == RunOutcome::Lockup ? "the core is locked up"
+                                                       : "the core sleeps and nothing can wake it",
+                         options.port);
+            // Typed input still goes to the console meanwhile, for when the debugger resumes.
+            wait_readable(listener.get(), -1, machine, options.input_fd);
+            wait = true;
+            continue;
         }
         result.outcome = outcome;
         return result;

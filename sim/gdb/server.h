@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "nwsim/machine/machine.h"
@@ -14,10 +15,11 @@ namespace nwsim::gdb {
 
 struct ServerOptions {
     std::uint16_t port = 0;
-    bool wait_for_debugger = false;  // halt at reset until a debugger connects
-    Cycles limit = kNever;           // --max-ms
-    Cycles slice = 320000;           // virtual time between looks at the connection
-    int input_fd = -1;               // a terminal whose lines go to UART0, or -1
+    bool wait_for_debugger = false;    // halt at reset until a debugger connects
+    Cycles limit = kNever;             // --max-ms
+    Cycles slice = 320000;             // virtual time between looks at the connection
+    int input_fd = -1;                 // a terminal whose lines go to UART0, or -1
+    std::function<void(Cycles)> pace;  // called after each slice run (--realtime), or empty
 };
 
 struct ServerResult {

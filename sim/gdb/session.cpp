@@ -58,6 +58,24 @@ std::optional<std::pair<std::uint32_t, std::uint32_t>> address_and_length(std::s
     return std::pair{*address, *length};
 }
 
+// A qXfer read of `document`: "offset,length" gives the part; 'l' marks the last one.
+std::string transfer(std::string_view document, std::string_view args) {
+    const auto range = address_and_length(args);
+    if (!range) {
+        return kError;
+    }
+    const auto [offset, length] = *range;
+    if (offset >= document.size()) {
+        return "l";
+    }
+    const std::size_t count =
+        std::min<std::size_t>({length, document.size() - offset, kMaxPacket / 2});
+    const bool last = offset + count >= document.size();
+    std::string reply(1, last ? 'l' : 'm');
+    reply.append(document.data() + offset, count);
+    return reply;
+}
+
 }  // namespace
 
 Response Session::handle(std::string_view packet) {
@@ -130,9 +148,23 @@ Response Session::handle(std::string_view packet) {
         case 'H':
         case 'T':
             return {"OK", Action::None};
+        case '!':
+            extended_ = true;
+            return {"OK", Action::None};
         case 'v':
             if (packet.starts_with("vKill")) {
+                has_program_ = false;
                 return {"OK", Action::Kill};
+            }
+            if (packet.starts_with("vRun")) {
+                // The program is the one nwsim was given; a file name or arguments change nothing.
+                target_.restart();
+                has_program_ = true;
+                StopEvent stop;
+                return {stop_reply(stop), Action::Restart};
+            }
+            if (packet.starts_with("vFlash")) {
+                return {flash(packet), Action::None};
             }
             return {std::string(), Action::None};
         case 'q':
@@ -146,7 +178,9 @@ Response Session::handle(std::string_view packet) {
 std::string Session::query(std::string_view packet) {
     if (packet.starts_with("qSupported")) {
         char reply[96];
-        std::snprintf(reply, sizeof reply, "PacketSize=%zx;qXfer:features:read+;QStartNoAckMode+",
+        std::snprintf(reply, sizeof reply,
+                      "PacketSize=%zx;qXfer:features:read+;qXfer:memory-map:read+;"
+                      "QStartNoAckMode+",
                       kMaxPacket);
         return reply;
     }
@@ -154,8 +188,17 @@ std::string Session::query(std::string_view packet) {
         no_ack_ = true;
         return "OK";
     }
+    if (packet.starts_with("qXfer:features:read:target.xml:")) {
+        return transfer(kTargetXml, packet.substr(31));
+    }
     if (packet.starts_with("qXfer:features:read:")) {
-        return features(packet.substr(20));
+        return "E00";  // no other annex
+    }
+    if (packet.starts_with("qXfer:memory-map:read::")) {
+        return transfer(target_.memory_map(), packet.substr(23));
+    }
+    if (packet.starts_with("qRcmd,")) {
+        return monitor(packet.substr(6));
     }
     if (packet == "qAttached") {
         return "0";  // as if GDB had started the program: quitting GDB ends the run
@@ -164,7 +207,7 @@ std::string Session::query(std::string_view packet) {
         return "QC1";
     }
     if (packet == "qfThreadInfo") {
-        return "m1";
+        return has_program_ ? "m1" : "l";
     }
     if (packet == "qsThreadInfo") {
         return "l";
@@ -175,26 +218,43 @@ std::string Session::query(std::string_view packet) {
     return std::string();
 }
 
-std::string Session::features(std::string_view args) {
-    // "target.xml:offset,length"
-    const auto colon = args.find(':');
-    if (colon == std::string_view::npos || args.substr(0, colon) != "target.xml") {
-        return "E00";
-    }
-    const auto range = address_and_length(args.substr(colon + 1));
-    if (!range) {
+std::string Session::monitor(std::string_view hex) {
+    const auto bytes = from_hex(hex);
+    if (!bytes) {
         return kError;
     }
-    const auto [offset, length] = *range;
-    if (offset >= kTargetXml.size()) {
-        return "l";
+    const std::string output = target_.monitor(
+        std::string_view(reinterpret_cast<const char *>(bytes->data()), bytes->size()));
+    return output.empty() ? "OK" : to_hex(output);
+}
+
+// GDB writes a "flash" region of the memory map (load) with vFlashErase, vFlashWrite and
+// vFlashDone. An erase leaves the bytes 0xFF, as the flash's own erase does.
+std::string Session::flash(std::string_view packet) {
+    if (packet.starts_with("vFlashErase:")) {
+        const auto range = address_and_length(packet.substr(12));
+        if (!range) {
+            return kError;
+        }
+        const std::vector<std::uint8_t> erased(range->second, 0xFF);
+        return target_.write_memory(range->first, erased) ? "OK" : kError;
     }
-    const std::size_t count =
-        std::min<std::size_t>({length, kTargetXml.size() - offset, kMaxPacket / 2});
-    const bool last = offset + count >= kTargetXml.size();
-    std::string reply(1, last ? 'l' : 'm');
-    reply.append(kTargetXml.data() + offset, count);
-    return reply;
+    if (packet.starts_with("vFlashWrite:")) {
+        const std::string_view args = packet.substr(12);
+        const auto colon = args.find(':');
+        const auto address =
+            colon == std::string_view::npos ? std::nullopt : parse_hex32(args.substr(0, colon));
+        if (!address) {
+            return kError;
+        }
+        const std::string_view data = args.substr(colon + 1);
+        const std::vector<std::uint8_t> bytes(data.begin(), data.end());
+        return target_.write_memory(*address, bytes) ? "OK" : kError;
+    }
+    if (packet == "vFlashDone") {
+        return "OK";
+    }
+    return std::string();
 }
 
 std::string Session::read_registers() {
@@ -284,6 +344,7 @@ std::string Session::breakpoint(std::string_view args, bool insert) {
 std::string Session::stop_reply(const StopEvent &event) {
     char reply[64];
     if (event.kind == StopEvent::Kind::Exited) {
+        has_program_ = false;
         std::snprintf(reply, sizeof reply, "W%02x", event.value & 0xFF);
     } else if (event.watch) {
         const char *kind = event.watch->kind == core::kWatchWrite  ? "watch"

@@ -18,7 +18,8 @@ enum class Action : std::uint8_t {
     Continue,  // resume until something stops the core
     Step,      // execute one instruction
     Detach,    // send the reply, then run on without the debugger
-    Kill,      // no reply: end the run
+    Kill,      // no reply: end the run (extended mode: end the program, keep serving)
+    Restart,   // send the reply: the program was started again, the core is halted
 };
 
 struct Response {
@@ -45,6 +46,8 @@ class Session {
     // 'T' or 'W' packet for a stop; remembered for '?'.
     std::string stop_reply(const StopEvent &event);
     bool no_ack_mode() const { return no_ack_; }
+    // GDB's extended-remote mode ('!'): the program can be run again ('vRun') after it ended.
+    bool extended() const { return extended_; }
 
   private:
     std::string query(std::string_view packet);
@@ -53,11 +56,14 @@ class Session {
     std::string read_memory(std::string_view args);
     std::string write_memory(std::string_view args, bool binary);
     std::string breakpoint(std::string_view args, bool insert);
-    std::string features(std::string_view args);
+    std::string monitor(std::string_view hex);
+    std::string flash(std::string_view packet);
 
     Target &target_;
     std::string last_stop_ = "S05";
     bool no_ack_ = false;
+    bool extended_ = false;
+    bool has_program_ = true;  // false once it ended, until 'vRun' starts it again
 };
 
 // The target description GDB reads with qXfer:features:read:target.xml.

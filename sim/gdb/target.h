@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "nwsim/core/cpu.h"
 
@@ -38,6 +40,12 @@ class Target {
                                    core::WatchKind kind) = 0;
     virtual bool remove_watchpoint(std::uint32_t address, std::uint32_t size,
                                    core::WatchKind kind) = 0;
+    // What "monitor COMMAND" prints (qRcmd); unknown commands print why.
+    virtual std::string monitor(std::string_view command) = 0;
+    // The memory-map document (qXfer:memory-map:read).
+    virtual std::string memory_map() = 0;
+    // Starts the program again from reset; the core stays halted at the reset vector.
+    virtual void restart() = 0;
 
   protected:
     ~Target() = default;

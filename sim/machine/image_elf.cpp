@@ -127,6 +127,7 @@ Image parse_elf_image(std::span<const std::uint8_t> file) {
         throw ImageError("the ELF file has no loadable segment");
     }
     image.fields.emplace_back("flash used", std::to_string(flash_bytes) + " bytes");
+    image.functions = read_function_symbols(file);
     image.add_boot_fields();
     return image;
 }

@@ -1,6 +1,7 @@
 #include "options.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <string>
 
 #include "adc_option.h"
@@ -44,9 +45,14 @@ const char *usage_text() {
            "  --max-ms N       stop after N milliseconds of virtual time (exit status 124)\n"
            "  --until TEXT     end successfully once the console output contains TEXT\n"
            "  --hfclk HZ       core clock in Hz (default 32000000)\n"
-           "  --trace FILE     write executed instructions and their memory and register accesses\n"
+           "  --trace FILE     write executed instructions (with the function and offset when the\n"
+           "                   image is an ELF file with symbols) and their memory and register\n"
+           "                   accesses\n"
            "  --stats          print instructions, cycles, virtual and host time, the time\n"
            "                   asleep, MIPS and the supplies' settings to stderr\n"
+           "  --realtime[=FACTOR]  keep virtual time from running ahead of the wall clock,\n"
+           "                   FACTOR times as fast (default 1; 0.5 half speed, 10 ten times\n"
+           "                   faster); without it the run goes as fast as it can\n"
            "  --interpret      run every instruction in the interpreter (hot loops are otherwise\n"
            "                   translated to host code; counts and timing are the same)\n"
            "  --device NAME[:OPTIONS]@WHERE  attach a device to pins or a bus (listed below)\n"
@@ -61,7 +67,9 @@ const char *usage_text() {
            "  --lfclk rc|xtal  low-frequency clock: the 32 kHz RC oscillator (default) or the\n"
            "                   32.768 kHz crystal\n"
            "  --rc-offset HZ   the RC oscillator's deviation at every code (default -1000)\n"
-           "  --gdb PORT       serve the GDB remote protocol on 127.0.0.1:PORT\n"
+           "  --gdb PORT       serve the GDB remote protocol on 127.0.0.1:PORT; a program that\n"
+           "                   cannot go on by itself (asleep for ever, locked up) waits for a\n"
+           "                   debugger instead of ending the run\n"
            "  --gdb-wait       with --gdb: halt at reset until the debugger connects\n"
            "  --script FILE    run the scenario script FILE alongside the firmware (see "
            "docs/nwsim.md)\n"
@@ -216,6 +224,19 @@ std::optional<Options> parse_options(const std::vector<std::string> &args, std::
             options.stats = true;
         } else if (arg == "--interpret" && options.command == Options::Command::Run) {
             options.interpret = true;
+        } else if ((arg == "--realtime" || arg.starts_with("--realtime=")) &&
+                   options.command == Options::Command::Run) {
+            const std::string factor = arg == "--realtime" ? "1" : arg.substr(11);
+            char *end = nullptr;
+            const double value = std::strtod(factor.c_str(), &end);
+            if (factor.empty() || *end != '\0' || !(value > 0) || value > 1e6) {
+                error =
+                    "--realtime takes a speed factor above 0 and up to 1000000 (1 real time, "
+                    "0.5 half speed, 10 ten times faster), not '" +
+                    factor + "'";
+                return std::nullopt;
+            }
+            options.realtime = value;
         } else if (arg.size() > 1 && arg[0] == '-') {
             error = "unknown option " + arg;
             return std::nullopt;
@@ -232,6 +253,10 @@ std::optional<Options> parse_options(const std::vector<std::string> &args, std::
     }
     if (options.gdb_wait && !options.gdb_port) {
         error = "--gdb-wait needs --gdb PORT";
+        return std::nullopt;
+    }
+    if (options.script && options.realtime) {
+        error = "--script and --realtime cannot be used together (a scenario's times are virtual)";
         return std::nullopt;
     }
     if (options.script && (options.gdb_port || options.until)) {

@@ -29,7 +29,8 @@ struct Options {
     std::uint64_t hfclk = 32000000;
     std::optional<std::string> trace;
     bool stats = false;
-    bool interpret = false;  // --interpret: no translation of hot code to host code
+    bool interpret = false;          // --interpret: no translation of hot code to host code
+    std::optional<double> realtime;  // --realtime[=FACTOR]: virtual time paced by the wall clock
     // The board around the chip.
     std::vector<std::string> devices;  // --device NAME[:OPTIONS]@WHERE, in order
     std::vector<std::string> pins;     // --pin N=LEVEL, in order

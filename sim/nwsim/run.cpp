@@ -11,6 +11,7 @@
 #include "commands.h"
 #include "flash_file.h"
 #include "models/power_model.h"
+#include "pacing.h"
 #include "nwsim/machine/machine.h"
 #include "runner.h"
 #include "server.h"
@@ -80,6 +81,20 @@ int exit_status(Machine &machine, const Options &options, RunOutcome outcome) {
     return kExitLockup;
 }
 
+// --realtime without a terminal: slices of 10 ms of virtual time, each waiting for the wall clock.
+RunOutcome run_paced(Machine &machine, Cycles limit, std::uint64_t hfclk, Pacer &pacer) {
+    const Cycles slice = std::max<Cycles>(1, hfclk / 100);
+    for (;;) {
+        const Cycles now = machine.cpu().cycles();
+        const Cycles slice_end = limit - now > slice ? now + slice : limit;
+        const RunOutcome outcome = machine.run(slice_end);
+        if (outcome != RunOutcome::TimeLimit || slice_end >= limit) {
+            return outcome;
+        }
+        pacer.wait_for(slice_end);
+    }
+}
+
 // --script: the scenario drives the run; standard input is not used.
 int run_script(Machine &machine, const Options &options, Cycles limit) {
     std::string error;
@@ -120,6 +135,11 @@ int run_with_debugger(Machine &machine, const Options &options, Cycles limit, bo
     server.limit = limit;
     server.slice = std::max<Cycles>(1, options.hfclk / 100);
     server.input_fd = terminal ? STDIN_FILENO : -1;
+    std::optional<Pacer> pacer;
+    if (options.realtime) {
+        pacer.emplace(*options.realtime, options.hfclk, machine.cpu().cycles());
+        server.pace = [&pacer](Cycles now) { pacer->wait_for(now); };
+    }
     const gdb::ServerResult result = gdb::serve(machine, server);
     std::fflush(stdout);
     switch (result.end) {
@@ -214,6 +234,10 @@ int run(const Options &options) {
     }
     if (options.trace) {
         machine->cpu().set_trace(&trace);
+        if (!image.functions.empty()) {
+            machine->cpu().set_trace_symbols(
+                [&image](std::uint32_t pc) { return image.function_at(pc); });
+        }
     }
 
     const Cycles limit = options.max_ms ? cycles_in(*options.max_ms, options.hfclk) : kNever;
@@ -224,9 +248,15 @@ int run(const Options &options) {
     } else if (options.gdb_port) {
         status = run_with_debugger(*machine, options, limit, terminal);
     } else {
-        const RunOutcome outcome = terminal
-                                       ? run_with_terminal_input(*machine, limit, options.hfclk)
-                                       : machine->run(limit);
+        std::optional<Pacer> pacer;
+        if (options.realtime) {
+            pacer.emplace(*options.realtime, options.hfclk, machine->cpu().cycles());
+        }
+        const RunOutcome outcome =
+            terminal
+                ? run_with_terminal_input(*machine, limit, options.hfclk, pacer ? &*pacer : nullptr)
+            : pacer ? run_paced(*machine, limit, options.hfclk, *pacer)
+                    : machine->run(limit);
         std::fflush(stdout);
         status = exit_status(*machine, options, outcome);
     }

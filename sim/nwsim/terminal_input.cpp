@@ -67,7 +67,8 @@ bool pass_input(Machine &machine, bool wait) {
 
 }  // namespace
 
-RunOutcome run_with_terminal_input(Machine &machine, Cycles limit, std::uint64_t hfclk) {
+RunOutcome run_with_terminal_input(Machine &machine, Cycles limit, std::uint64_t hfclk,
+                                   Pacer *pacer) {
     const KeyByKeyInput key_by_key;
     const Cycles slice = std::max<Cycles>(1, hfclk / 100);
     bool open = true;
@@ -76,6 +77,9 @@ RunOutcome run_with_terminal_input(Machine &machine, Cycles limit, std::uint64_t
         const Cycles slice_end = limit - now > slice ? now + slice : limit;
         const RunOutcome outcome = machine.run(slice_end);
         if (outcome == RunOutcome::TimeLimit && slice_end < limit) {
+            if (pacer != nullptr) {
+                pacer->wait_for(slice_end);
+            }
             open = open && pass_input(machine, false);
             continue;
         }

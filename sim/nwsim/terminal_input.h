@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "nwsim/machine/machine.h"
+#include "pacing.h"
 
 namespace nwsim::cli {
 
@@ -12,6 +13,8 @@ namespace nwsim::cli {
 // the next input the user types (waiting for it). Each key goes on as it is pressed, without a
 // local echo; Ctrl-C ends the run (the terminal's settings are restored). Ends with SleepForever
 // only once standard input is closed.
-RunOutcome run_with_terminal_input(Machine &machine, Cycles limit, std::uint64_t hfclk);
+// With a `pacer`, each slice waits for the wall clock.
+RunOutcome run_with_terminal_input(Machine &machine, Cycles limit, std::uint64_t hfclk,
+                                   Pacer *pacer = nullptr);
 
 }  // namespace nwsim::cli

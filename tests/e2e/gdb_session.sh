@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # nwsim's GDB server driven by gdb-multiarch in batch mode.
-#   gdb_session.sh session|interrupt|robust NWSIM ELF
+#   gdb_session.sh session|monitor|stuck|interrupt|robust NWSIM ELF
 #     session    debug_target.elf: break main, continue, info registers, x/4wx, step into a
 #                function, finish, watchpoint hits with old and new value (within a `next`, then
 #                on continue), exit status 7
+#     monitor    debug_target.elf in extended-remote: monitor regs, info mem (the memory map),
+#                monitor reset halt, run again from the start, exit status 7
+#     stuck      sleep_test_1.elf without --gdb-wait: it sleeps for ever, nwsim waits for a
+#                debugger, which finds it halted; after the detach nwsim ends with status 4
 #     interrupt  uart_example_main.elf (waits for input): Ctrl-C halts it; kill ends nwsim
 #     robust     malformed packets and a dropped connection: nwsim answers, then ends (status 6)
 #     readme     uart_example_main.elf: the session of README.md (its "(gdb)" lines), with a
@@ -30,10 +34,11 @@ command -v gdb-multiarch >/dev/null || fail "gdb-multiarch is not installed (scr
 
 # A free port: nwsim reports an error at once when the port is taken, so try a few.
 start_nwsim() {
-    local attempt
+    local attempt wait=--gdb-wait
+    [ "${1:-}" = --no-wait ] && wait= && shift
     for attempt in 1 2 3 4 5; do
         port=$((20000 + RANDOM % 40000))
-        "$nwsim" run --gdb "$port" --gdb-wait --max-ms 5000 "$@" "$elf" >"$tmp/nwsim" 2>&1 \
+        "$nwsim" run --gdb "$port" $wait --max-ms 5000 "$@" "$elf" >"$tmp/nwsim" 2>&1 \
             <"${input:-/dev/null}" &
         nwsim_pid=$!
         for _ in $(seq 50); do
@@ -60,8 +65,10 @@ wait_nwsim() {
 }
 
 run_gdb() {
+    local target=remote
+    [ "$1" = --extended ] && target=extended-remote && shift
     timeout 60 gdb-multiarch -nx -batch -ex "set pagination off" -ex "set confirm off" \
-        -ex "target remote :$port" "$@" "$elf" >"$tmp/gdb" 2>&1
+        -ex "target $target :$port" "$@" "$elf" >"$tmp/gdb" 2>&1
 }
 
 expect_gdb() {
@@ -91,6 +98,38 @@ session)
     expect_gdb "exited with code 07"
     wait_nwsim
     [ "$status" -eq 7 ] || fail "nwsim ended with status $status, not the program's 7"
+    ;;
+monitor)
+    start_nwsim
+    run_gdb --extended -ex "break main" -ex "continue" -ex "monitor regs UART0" \
+        -ex "monitor regs UART0.UART_TCR" -ex "monitor regs NOPE" -ex "info mem" \
+        -ex "monitor reset halt" -ex "maintenance flush register-cache" -ex "info registers pc" \
+        -ex "run" -ex "delete" -ex "continue"
+    expect_gdb "^UART_TCR = 0x[0-9A-F]{8}$"
+    expect_gdb "^UART_RBR: not read"
+    expect_gdb "^  dlab \[7\] = [01]$"
+    expect_gdb "^no block named 'NOPE'"
+    expect_gdb "0x10000000 0x10010000 rw"
+    expect_gdb "0x11000000 0x11080000 flash blocksize 0x1000"
+    expect_gdb "0x40010000 0x40010100 rw"
+    expect_gdb "^pc +0x[0-9a-f]+ +0x[0-9a-f]+ <Reset_Handler>"
+    [ "$(grep -c "^Breakpoint 1, main" "$tmp/gdb")" -eq 2 ] || fail "run did not start the program again"
+    expect_gdb "exited with code 07"
+    wait_nwsim
+    [ "$status" -eq 7 ] || fail "nwsim ended with status $status, not the program's 7"
+    ;;
+stuck)
+    start_nwsim --no-wait
+    for _ in $(seq 100); do
+        grep -q "waiting for a debugger" "$tmp/nwsim" && break
+        sleep 0.05
+    done
+    grep -q "the core sleeps and nothing can wake it; waiting for a debugger" "$tmp/nwsim" ||
+        fail "nwsim does not wait for a debugger"
+    run_gdb -ex "info registers pc" -ex "detach"
+    expect_gdb "^pc +0x1[01]0[0-9a-f]+"
+    wait_nwsim
+    [ "$status" -eq 4 ] || fail "nwsim ended with status $status after the detach, not 4"
     ;;
 interrupt)
     # Raw packets: GDB's batch mode cannot wait for the stop that its interrupt causes.
@@ -173,7 +212,7 @@ readme)
     wait_nwsim
     ;;
 *)
-    echo "usage: $0 session|interrupt|robust|readme NWSIM ELF [README]" >&2
+    echo "usage: $0 session|monitor|stuck|interrupt|robust|readme NWSIM ELF [README]" >&2
     exit 2
     ;;
 esac

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # The timer example's download image booted on nwsim.
-#   timer_example.sh boot NWSIM IMAGE
+#   timer_example.sh boot|realtime NWSIM IMAGE
 #     boot  nothing is printed before the calibration's "f_lfclk: N" line, N in the good band
 #           31360-31999; the demo prints its header and then one line a second of virtual time,
 #           the first after 1.5 s, each with every timer at its rate: timer0 1000, timer1 about
 #           100, timer2 about 10, timer3 once (second 2), aotimer0 about 20, rtc 1
+#     realtime  2 s of virtual time take at least 1.8 s of wall time with --realtime, while the
+#           program's sleep costs little CPU; with --realtime=10 at least a tenth of that, and
+#           well under the 2 s
 set -uo pipefail
 what=$1 nwsim=$2 image=$3
 # shellcheck source=common.sh
@@ -34,8 +37,25 @@ boot)
         in_range "$second" "$rtc" 1 1 rtc
     done
     ;;
+realtime)
+    # "WALL CPU" of one run, in seconds.
+    timed() {
+        local TIMEFORMAT='%R %U %S'
+        { time "$nwsim" run --max-ms 2000 "$@" "$image" </dev/null >"$tmp/out" 2>"$tmp/err"; } 2>"$tmp/time"
+        read -r wall user sys <"$tmp/time"
+        cpu=$(awk "BEGIN { print $user + $sys }")
+    }
+    holds() { awk "BEGIN { exit !($1) }"; }
+    timed --realtime
+    grep -q "time limit of 2000 ms reached" "$tmp/err" || fail "the paced run did not reach its limit"
+    holds "$wall >= 1.8" || fail "2 s of virtual time took $wall s at real time"
+    holds "$cpu < 1.0" || fail "the paced run spent $cpu s of CPU"
+    timed --realtime=10
+    holds "$wall >= 0.18 && $wall < 1.5" ||
+        fail "2 s of virtual time took $wall s at ten times real time"
+    ;;
 *)
-    echo "usage: $0 boot NWSIM IMAGE" >&2
+    echo "usage: $0 boot|realtime NWSIM IMAGE" >&2
     exit 2
     ;;
 esac

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "machine_target.h"
+#include "nwsim/register_table.h"
 #include "packet.h"
 #include "session.h"
 
@@ -132,6 +134,12 @@ class RecordingTarget final : public Target {
         return true;
     }
     bool remove_watchpoint(std::uint32_t, std::uint32_t, core::WatchKind) override { return false; }
+    std::string monitor(std::string_view command) override {
+        calls.push_back("monitor " + std::string(command));
+        return command == "quiet" ? "" : "said " + std::string(command) + "\n";
+    }
+    std::string memory_map() override { return "<memory-map/>"; }
+    void restart() override { calls.push_back("restart"); }
 
     static constexpr std::uint32_t kBase = 0x10000000;
     std::uint32_t registers[kRegisterCount] = {};
@@ -256,6 +264,83 @@ TEST(GdbSession, StopRepliesAndTheTargetDescription) {
     EXPECT_FALSE(session.no_ack_mode());
     EXPECT_EQ(*session.handle("QStartNoAckMode").reply, "OK");
     EXPECT_TRUE(session.no_ack_mode());
+}
+
+TEST(GdbSession, MonitorCommandsMemoryMapAndRunningAgain) {
+    RecordingTarget target;
+    Session session(target);
+    EXPECT_EQ(*session.handle("qRcmd," + to_hex(std::string_view("regs UART0"))).reply,
+              to_hex(std::string_view("said regs UART0\n")));
+    EXPECT_EQ(*session.handle("qRcmd," + to_hex(std::string_view("quiet"))).reply, "OK");
+    EXPECT_EQ(*session.handle("qRcmd,7").reply, "E01");
+    EXPECT_EQ(*session.handle("qXfer:memory-map:read::0,400").reply, "l<memory-map/>");
+    EXPECT_EQ(*session.handle("qXfer:memory-map:read::1,3").reply, "mmem");
+    EXPECT_NE(session.handle("qSupported").reply->find("qXfer:memory-map:read+"),
+              std::string::npos);
+
+    // GDB loads a flash region with vFlash packets; an erase leaves 0xFF.
+    EXPECT_EQ(*session.handle("vFlashErase:10000000,4").reply, "OK");
+    EXPECT_EQ(*session.handle(std::string("vFlashWrite:10000001:") + "\x12}").reply, "OK");
+    EXPECT_EQ(*session.handle("vFlashDone").reply, "OK");
+    EXPECT_EQ(*session.handle("m10000000,4").reply, "ff127dff");
+    EXPECT_EQ(*session.handle("vFlashErase:30000000,4").reply, "E01");
+
+    EXPECT_FALSE(session.extended());
+    EXPECT_EQ(*session.handle("!").reply, "OK");
+    EXPECT_TRUE(session.extended());
+    const Response run = session.handle("vRun;2f746d702f61");
+    EXPECT_EQ(*run.reply, "T05thread:1;");
+    EXPECT_EQ(run.action, Action::Restart);
+    EXPECT_EQ(target.calls,
+              (std::vector<std::string>{"monitor regs UART0", "monitor quiet", "restart"}));
+}
+
+// The monitor on the real chip: registers by their description names, with values read as the
+// core reads them, except where a read would change the block.
+TEST(GdbMachineTarget, MonitorShowsRegistersByNameAndTheMemoryMap) {
+    Machine machine;
+    MachineTarget target(machine);
+    // UART0 out of reset and clocked (write-enabled bit 0 and bit 4), then TCR: 8 data bits.
+    core::Cpu &cpu = machine.cpu();
+    ASSERT_TRUE(cpu.write_memory(*register_address("CPR_RSTCTL_SUBRST_SW"), 4, 0x00010001));
+    ASSERT_TRUE(cpu.write_memory(*register_address("CPR_CTLAPBCLKEN_GRCTL"), 4, 0x00100010));
+    ASSERT_TRUE(cpu.write_memory(*register_address("UART0.UART_TCR"), 4, 0x3));
+    const std::string block = target.monitor("regs uart0");
+    EXPECT_NE(block.find("\nUART_TCR = 0x00000003\n"), std::string::npos) << block;
+    EXPECT_NE(block.find("UART_RBR: not read"), std::string::npos) << block;
+    EXPECT_NE(block.find("UART_DLL: not read"), std::string::npos)
+        << block;  // shares RBR's address
+    EXPECT_NE(block.find("UART_THR: write-only"), std::string::npos) << block;
+    EXPECT_EQ(block.find("UART1"), std::string::npos) << block;
+
+    const std::string one = target.monitor("regs UART0.UART_TCR");
+    EXPECT_EQ(one.substr(0, one.find('\n')), "UART_TCR = 0x00000003");
+    EXPECT_NE(one.find("\n  dlab [7] = 0\n"), std::string::npos) << one;
+    EXPECT_NE(one.find(" [1:0] = 0x3\n"), std::string::npos) << one;
+
+    for (const char *wrong : {"regs NOPE", "regs UART0.NOPE", "regs", "frobnicate"}) {
+        SCOPED_TRACE(wrong);
+        const std::string reply = target.monitor(wrong);
+        EXPECT_TRUE(reply.starts_with("no block named 'NOPE'") ||
+                    reply.starts_with("UART0 has no register named 'NOPE'") ||
+                    reply.starts_with("unknown monitor command"))
+            << reply;
+    }
+    EXPECT_NE(target.monitor("help").find("monitor regs BLOCK.REG"), std::string::npos);
+
+    const std::string map = target.memory_map();
+    EXPECT_NE(map.find("<memory type=\"flash\" start=\"0x11000000\" length=\"0x80000\">"),
+              std::string::npos)
+        << map;
+    EXPECT_NE(map.find("<memory type=\"ram\" start=\"0x10000000\" length=\"0x10000\"/>"),
+              std::string::npos);
+    EXPECT_NE(map.find("<memory type=\"ram\" start=\"0x40010000\" length=\"0x100\"/>"),
+              std::string::npos);
+
+    // A reset brings the core back to the reset vector, halted.
+    machine.cpu().set_reg(kPc, 0x10000000);
+    target.monitor("reset halt");
+    EXPECT_NE(machine.cpu().pc(), 0x10000000u);
 }
 
 }  // namespace

@@ -147,6 +147,13 @@ TEST(NwsimBadInput, EndsWithOneLineAndStatus2) {
     std::vector<Case> cases = {
         {"run " + dir, "is a directory"},
         {"info " + dir, "is a directory"},
+        {"run --realtime=0 " + program("hello.elf"), "--realtime takes a speed factor"},
+        {"run --realtime=-1 " + program("hello.elf"), "not '-1'"},
+        {"run --realtime=2x " + program("hello.elf"), "not '2x'"},
+        {"run --realtime= " + program("hello.elf"), "not ''"},
+        {"run --realtime=nan " + program("hello.elf"), "not 'nan'"},
+        {"run --realtime --script x " + program("hello.elf"), "--script and --realtime"},
+        {"info --realtime " + program("hello.elf"), "unknown option --realtime"},
         {"run " + dir + "/empty.bin", "is empty"},
         {"info " + dir + "/empty.bin", "is empty"},
         {"run " + dir + "/fifo", "not a regular file"},
@@ -216,6 +223,9 @@ TEST(NwsimRun, TraceListsInstructionsAndNamedRegisterAccesses) {
     EXPECT_NE(text.find("cpsie i"), std::string::npos);
     EXPECT_NE(text.find("W32 SYST_RVR 0xe000e014 = 0x00000064"), std::string::npos)
         << "SysTick LOAD write";
+    // The ELF's symbol table names the function and the offset of each pc.
+    EXPECT_NE(text.find("  <reset>  ldr r7, "), std::string::npos);
+    EXPECT_NE(text.find("  <reset+2>  cpsid i\n"), std::string::npos);
 }
 
 }  // namespace

@@ -21,6 +21,12 @@ enum class WriteEnable : std::uint8_t {
     PerNibble,  // bit 16 + k enables the write of bits 4k + 3 : 4k (k = 0..3)
 };
 
+struct FieldInfo {
+    const char *name;  // as the description names it, e.g. "dlab"
+    std::uint8_t lsb;
+    std::uint8_t width;
+};
+
 struct RegisterInfo {
     const char *name;  // C register name; array elements as NAME(i); instances as UART2.NAME
     std::uint32_t address;
@@ -31,6 +37,9 @@ struct RegisterInfo {
     std::uint32_t
         clear_on_write1;          // bits a written 1 clears (status bits acknowledged by writing 1)
     std::uint32_t clear_on_read;  // bits a read clears
+    bool read_effect;             // a read changes the block (clears bits, takes a FIFO entry, ...)
+    std::uint16_t first_field;    // where fields() finds this register's fields
+    std::uint8_t field_count;
 };
 
 struct BlockInfo {
@@ -44,6 +53,8 @@ struct BlockInfo {
 // description order.
 std::span<const RegisterInfo> registers();
 std::span<const BlockInfo> blocks();
+// The fields of `reg`, most significant first; empty when the description gives none.
+std::span<const FieldInfo> fields(const RegisterInfo &reg);
 
 // The register at `address`, preferring one whose access allows the direction; nullptr if none.
 const RegisterInfo *find_register(std::uint32_t address, bool write);

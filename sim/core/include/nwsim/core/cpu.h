@@ -92,6 +92,10 @@ class Cpu final : private ExceptionListener {
         trace_ = out;
         update_observing();
     }
+    // Names the code at a pc for the trace ("main+16"); empty where nothing is known.
+    void set_trace_symbols(std::function<std::string(std::uint32_t)> name_of) {
+        trace_symbols_ = std::move(name_of);
+    }
 
     // Power-on reset of the processor: SP and PC from the words at `boot_table`.
     void reset(std::uint32_t boot_table);
@@ -299,6 +303,7 @@ class Cpu final : private ExceptionListener {
     std::function<std::uint32_t()> vector_table_;
     SemihostingHandler *semihosting_ = nullptr;
     std::ostream *trace_ = nullptr;
+    std::function<std::string(std::uint32_t)> trace_symbols_;
     std::shared_ptr<void> memory_subscription_;
     bool observing_ = false;  // trace or watchpoints: data accesses take observe_access()
     bool watch_armed_ = true;

@@ -39,10 +39,19 @@ struct RamSegment {
     std::vector<std::uint8_t> bytes;
 };
 
+// A function an ELF file's symbol table names: where its code lies (Thumb bit cleared).
+struct FunctionSymbol {
+    std::uint32_t address;
+    std::uint32_t size;
+    std::string name;  // C++ names demangled: "clock_init()"
+};
+
 struct Image {
     ImageFormat format = ImageFormat::Auto;
     std::vector<std::uint8_t> flash;  // from flash offset 0, in flash byte order; 0xFF where unused
     std::vector<RamSegment> ram;
+    // The functions of an ELF file with a symbol table, by address; empty for other formats.
+    std::vector<FunctionSymbol> functions;
     // What `nwsim info` shows about the file, in order (name, value).
     std::vector<std::pair<std::string, std::string>> fields;
 
@@ -55,6 +64,9 @@ struct Image {
 
     // Appends the vector-table and bootability fields.
     void add_boot_fields();
+
+    // "name+offset" of the function whose code holds `pc` ("name" at its start); empty if none.
+    std::string function_at(std::uint32_t pc) const;
 
     // Word at flash offset `offset` as read through the execute-in-place window.
     std::uint32_t window_word(std::uint32_t offset) const;
@@ -75,6 +87,9 @@ Image parse_xip_image(std::span<const std::uint8_t> file);
 Image parse_boot_image(std::span<const std::uint8_t> file);
 Image parse_bin_image(std::span<const std::uint8_t> file);
 Image parse_elf_image(std::span<const std::uint8_t> file);
+// The function symbols of an ELF file (already checked as 32-bit little-endian ARM), sorted by
+// address; a missing or damaged symbol table gives none.
+std::vector<FunctionSymbol> read_function_symbols(std::span<const std::uint8_t> file);
 
 std::string hex32_text(std::uint32_t value);
 

@@ -274,7 +274,7 @@ __NW_REG_INLINE void uart_dlh__dlh__setf(uint32_t reg_idx, uint8_t dlh)
     nw_write32(UART_DLH_ADDR(reg_idx), ((uint32_t)dlh << 0));
 }
 
-/* UART_IIR(reg_idx): Interrupt identification (read) */
+/* UART_IIR(reg_idx): Interrupt identification (read; a read acknowledges the transmit-empty interrupt) */
 #define UART_IIR_OFFSET 0x00000008U
 #define UART_IIR_ADDR(reg_idx) (NW_REG_UART_BASE_ADDR + uart_offset[(reg_idx)] + UART_IIR_OFFSET)
 #define UART_IIR_REG(reg_idx) NW_REG32(UART_IIR_ADDR(reg_idx))

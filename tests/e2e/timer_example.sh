@@ -6,8 +6,8 @@
 #           the first after 1.5 s, each with every timer at its rate: timer0 1000, timer1 about
 #           100, timer2 about 10, timer3 once (second 2), aotimer0 about 20, rtc 1
 #     realtime  2 s of virtual time take at least 1.8 s of wall time with --realtime, while the
-#           program's sleep costs little CPU; with --realtime=10 at least a tenth of that, and
-#           well under the 2 s
+#           program's sleep costs little CPU more than the unpaced run; with --realtime=10 at
+#           least a tenth of that, and not much more than the pace and the unpaced run's time
 set -uo pipefail
 what=$1 nwsim=$2 image=$3
 # shellcheck source=common.sh
@@ -46,13 +46,18 @@ realtime)
         cpu=$(awk "BEGIN { print $user + $sys }")
     }
     holds() { awk "BEGIN { exit !($1) }"; }
+    # The same run unpaced: what the simulation itself costs on this host, now (sanitizer builds
+    # and loaded machines are slower), so that the bounds below hold the pacing alone.
+    timed
+    free_wall=$wall free_cpu=$cpu
     timed --realtime
     grep -q "time limit of 2000 ms reached" "$tmp/err" || fail "the paced run did not reach its limit"
     holds "$wall >= 1.8" || fail "2 s of virtual time took $wall s at real time"
-    holds "$cpu < 1.0" || fail "the paced run spent $cpu s of CPU"
+    holds "$cpu < 2 * $free_cpu + 0.3" ||
+        fail "the paced run spent $cpu s of CPU, the unpaced one $free_cpu s"
     timed --realtime=10
-    holds "$wall >= 0.18 && $wall < 1.5" ||
-        fail "2 s of virtual time took $wall s at ten times real time"
+    holds "$wall >= 0.18 && $wall < 0.2 + 2 * $free_wall + 0.5" ||
+        fail "2 s of virtual time took $wall s at ten times real time (unpaced $free_wall s)"
     ;;
 *)
     echo "usage: $0 boot|realtime NWSIM IMAGE" >&2

@@ -740,11 +740,16 @@ def vector_table(facts):
 def emit_irq_header(facts):
     out = []
     w = out.append
-    w("/* %s */" % BANNER)
+    w("/**")
+    w(" * @file")
+    w(" * Interrupt numbers and vector table of the nw40xx.")
+    w(" *")
+    w(" * %s" % BANNER)
+    w(" */")
     w("#ifndef NW40XX_IRQ_H_")
     w("#define NW40XX_IRQ_H_")
     w("")
-    w("/* Interrupt numbers: core exceptions are negative, device interrupts 0-31 (vector slot")
+    w("/** Interrupt numbers: core exceptions are negative, device interrupts 0-31 (vector slot")
     w(" * 16 + n). */")
     w("typedef enum IRQn {")
     for name, value in CORE_IRQS:
@@ -755,7 +760,7 @@ def emit_irq_header(facts):
         w("    %s_IRQn = %d%s" % (facts.interrupts[line][0], line, sep))
     w("} IRQn_Type;")
     w("")
-    w("/* The vector table: X(slot, handler) for every slot with a handler; other slots hold 0. */")
+    w("/** The vector table: X(slot, handler) for every slot with a handler; other slots hold 0. */")
     w("#define NW40XX_VECTORS(X) \\")
     slots = [(i, h) for i, h in enumerate(vector_table(facts)) if h and i > 0]
     for k, (slot, handler) in enumerate(slots):

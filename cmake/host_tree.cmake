@@ -35,6 +35,7 @@ add_subdirectory(component/nw4xx_drivers)
 add_subdirectory(component/nw4xx_drivers/Drivers/Startup)
 add_subdirectory(tools)
 add_subdirectory(tests)
+add_subdirectory(docs)
 add_subdirectory(bench)
 
 if(NW_WITH_FIRMWARE)

@@ -16,6 +16,8 @@ NW_PACKAGES=(
     # awk of the end-to-end and firmware checks
     mawk
     gdb-multiarch
+    # the API reference (the docs target and its test)
+    doxygen
 )
 # bench/nwsim_speed.sh installs qemu-system-arm itself when it is run.
 

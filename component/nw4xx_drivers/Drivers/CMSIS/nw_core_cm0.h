@@ -1,4 +1,5 @@
-/*
+/**
+ * @file
  * Cortex-M0 core layer of the nw40xx kit, compatible with the CMSIS-Core interface: the SysTick,
  * NVIC and SCB register structures of the system control space, the NVIC and SysTick functions and
  * the core intrinsics. Included by nw40xx.h after the core configuration (__NVIC_PRIO_BITS, ...).
@@ -22,7 +23,8 @@ extern "C" {
 #define __NVIC_PRIO_BITS 2U
 #endif
 
-/* Access qualifiers of register structure members. */
+/** Access qualifiers of register structure members: read-only (I, IM), write-only (O, OM),
+ * read-write (IO, IOM). @{ */
 #ifdef __cplusplus
 #define __I volatile
 #else
@@ -33,6 +35,7 @@ extern "C" {
 #define __IM volatile const
 #define __OM volatile
 #define __IOM volatile
+/** @} */
 
 #ifndef __STATIC_INLINE
 #define __STATIC_INLINE static inline
@@ -41,16 +44,20 @@ extern "C" {
 #define __STATIC_FORCEINLINE static inline __attribute__((always_inline))
 #endif
 #ifndef __ASM
+/** The compiler's inline assembler keyword. */
 #define __ASM __asm
 #endif
 
 /* ---- System control space -------------------------------------------------------------------- */
 
+/** Base addresses of the system control space and of its SysTick, NVIC and SCB blocks. @{ */
 #define SCS_BASE (0xE000E000UL)
 #define SysTick_BASE (SCS_BASE + 0x0010UL)
 #define NVIC_BASE (SCS_BASE + 0x0100UL)
 #define SCB_BASE (SCS_BASE + 0x0D00UL)
+/** @} */
 
+/** Position (_Pos) and mask (_Msk) of each field of the SysTick registers. @{ */
 #define SysTick_CTRL_COUNTFLAG_Pos 16U
 #define SysTick_CTRL_COUNTFLAG_Msk (1UL << SysTick_CTRL_COUNTFLAG_Pos)
 #define SysTick_CTRL_CLKSOURCE_Pos 2U
@@ -69,7 +76,9 @@ extern "C" {
 #define SysTick_CALIB_SKEW_Msk (1UL << SysTick_CALIB_SKEW_Pos)
 #define SysTick_CALIB_TENMS_Pos 0U
 #define SysTick_CALIB_TENMS_Msk (0xFFFFFFUL << SysTick_CALIB_TENMS_Pos)
+/** @} */
 
+/** Position (_Pos) and mask (_Msk) of each field of the SCB registers the kit uses. @{ */
 #define SCB_ICSR_NMIPENDSET_Pos 31U
 #define SCB_ICSR_NMIPENDSET_Msk (1UL << SCB_ICSR_NMIPENDSET_Pos)
 #define SCB_ICSR_PENDSVSET_Pos 28U
@@ -100,10 +109,11 @@ extern "C" {
 #define SCB_SCR_SLEEPONEXIT_Msk (1UL << SCB_SCR_SLEEPONEXIT_Pos)
 #define SCB_SHCSR_SVCALLPENDED_Pos 15U
 #define SCB_SHCSR_SVCALLPENDED_Msk (1UL << SCB_SHCSR_SVCALLPENDED_Pos)
+/** @} */
 
 #if defined(NW_HOST_BACKEND)
 
-/* Host layouts: each member names its own register address; no reserved gaps are needed. */
+/** Host layouts: each member names its own register address; no reserved gaps are needed. */
 typedef struct {
     nw_reg32 CTRL, LOAD, VAL, CALIB;
 } SysTick_Type;
@@ -141,40 +151,46 @@ static constexpr SCB_Type nw_host_scb = {{SCB_BASE + 0x00}, {SCB_BASE + 0x04},
 
 #else /* target layouts, overlaying the system control space */
 
+/** The SysTick timer's registers. */
 typedef struct {
-    __IOM uint32_t CTRL; /* 0x00 control and status */
-    __IOM uint32_t LOAD; /* 0x04 reload value */
-    __IOM uint32_t VAL;  /* 0x08 current value */
-    __IM uint32_t CALIB; /* 0x0C calibration */
+    __IOM uint32_t CTRL; /**< 0x00 control and status */
+    __IOM uint32_t LOAD; /**< 0x04 reload value */
+    __IOM uint32_t VAL;  /**< 0x08 current value */
+    __IM uint32_t CALIB; /**< 0x0C calibration */
 } SysTick_Type;
 
+/** The NVIC's registers: one word of enable and pending bits for the 32 device interrupts. */
 typedef struct {
-    __IOM uint32_t ISER[1U]; /* 0x000 set enable */
+    __IOM uint32_t ISER[1U]; /**< 0x000 set enable */
     uint32_t RESERVED0[31U];
-    __IOM uint32_t ICER[1U]; /* 0x080 clear enable */
+    __IOM uint32_t ICER[1U]; /**< 0x080 clear enable */
     uint32_t RESERVED1[31U];
-    __IOM uint32_t ISPR[1U]; /* 0x100 set pending */
+    __IOM uint32_t ISPR[1U]; /**< 0x100 set pending */
     uint32_t RESERVED2[31U];
-    __IOM uint32_t ICPR[1U]; /* 0x180 clear pending */
+    __IOM uint32_t ICPR[1U]; /**< 0x180 clear pending */
     uint32_t RESERVED3[31U];
     uint32_t RESERVED4[64U];
-    __IOM uint32_t IP[8U]; /* 0x300 priorities, one byte per interrupt */
+    __IOM uint32_t IP[8U]; /**< 0x300 priorities, one byte per interrupt */
 } NVIC_Type;
 
+/** The system control block's registers. */
 typedef struct {
-    __IM uint32_t CPUID; /* 0x00 */
-    __IOM uint32_t ICSR; /* 0x04 interrupt control and state */
+    __IM uint32_t CPUID; /**< 0x00 processor identification */
+    __IOM uint32_t ICSR; /**< 0x04 interrupt control and state */
     uint32_t RESERVED0;
-    __IOM uint32_t AIRCR; /* 0x0C application interrupt and reset control */
-    __IOM uint32_t SCR;   /* 0x10 system control */
-    __IOM uint32_t CCR;   /* 0x14 configuration and control */
+    __IOM uint32_t AIRCR; /**< 0x0C application interrupt and reset control */
+    __IOM uint32_t SCR;   /**< 0x10 system control */
+    __IOM uint32_t CCR;   /**< 0x14 configuration and control */
     uint32_t RESERVED1;
-    __IOM uint32_t SHP[2U]; /* 0x1C, 0x20 system handler priorities (SVCall; PendSV, SysTick) */
-    __IOM uint32_t SHCSR;   /* 0x24 system handler control and state */
+    __IOM uint32_t SHP[2U]; /**< 0x1C, 0x20 system handler priorities (SVCall; PendSV, SysTick) */
+    __IOM uint32_t SHCSR;   /**< 0x24 system handler control and state */
 } SCB_Type;
 
+/** The SysTick timer. */
 #define SysTick ((SysTick_Type *)SysTick_BASE)
+/** The NVIC. */
 #define NVIC ((NVIC_Type *)NVIC_BASE)
+/** The system control block. */
 #define SCB ((SCB_Type *)SCB_BASE)
 
 #endif
@@ -229,60 +245,76 @@ __STATIC_FORCEINLINE void __DMB(void) {
 
 #else
 
+/** Unmasks interrupts (CPSIE i). */
 __STATIC_FORCEINLINE void __enable_irq(void) {
     __ASM volatile("cpsie i" : : : "memory");
 }
+/** Masks interrupts (CPSID i). */
 __STATIC_FORCEINLINE void __disable_irq(void) {
     __ASM volatile("cpsid i" : : : "memory");
 }
+/** PRIMASK: 1 while interrupts are masked. */
 __STATIC_FORCEINLINE uint32_t __get_PRIMASK(void) {
     uint32_t result;
     __ASM volatile("mrs %0, primask" : "=r"(result)::"memory");
     return result;
 }
+/** Writes PRIMASK: 1 masks interrupts, 0 unmasks them. */
 __STATIC_FORCEINLINE void __set_PRIMASK(uint32_t primask) {
     __ASM volatile("msr primask, %0" : : "r"(primask) : "memory");
 }
+/** The main stack pointer. */
 __STATIC_FORCEINLINE uint32_t __get_MSP(void) {
     uint32_t result;
     __ASM volatile("mrs %0, msp" : "=r"(result));
     return result;
 }
+/** The process stack pointer. */
 __STATIC_FORCEINLINE uint32_t __get_PSP(void) {
     uint32_t result;
     __ASM volatile("mrs %0, psp" : "=r"(result));
     return result;
 }
+/** Sets the process stack pointer to `top`. */
 __STATIC_FORCEINLINE void __set_PSP(uint32_t top) {
     __ASM volatile("msr psp, %0" : : "r"(top) :);
 }
+/** The CONTROL register (bit 1: thread mode uses the process stack). */
 __STATIC_FORCEINLINE uint32_t __get_CONTROL(void) {
     uint32_t result;
     __ASM volatile("mrs %0, control" : "=r"(result));
     return result;
 }
+/** Writes the CONTROL register, then an instruction barrier. */
 __STATIC_FORCEINLINE void __set_CONTROL(uint32_t control) {
     __ASM volatile("msr control, %0" : : "r"(control) : "memory");
     __ASM volatile("isb 0xF" ::: "memory");
 }
+/** Waits for an interrupt (sleeps until one is pending). */
 __STATIC_FORCEINLINE void __WFI(void) {
     __ASM volatile("wfi");
 }
+/** Waits for an event. */
 __STATIC_FORCEINLINE void __WFE(void) {
     __ASM volatile("wfe");
 }
+/** Signals an event. */
 __STATIC_FORCEINLINE void __SEV(void) {
     __ASM volatile("sev");
 }
+/** One no-operation instruction. */
 __STATIC_FORCEINLINE void __NOP(void) {
     __ASM volatile("nop");
 }
+/** Data synchronisation barrier: completes every memory access before the next instruction. */
 __STATIC_FORCEINLINE void __DSB(void) {
     __ASM volatile("dsb 0xF" ::: "memory");
 }
+/** Instruction synchronisation barrier: refetches the instructions that follow. */
 __STATIC_FORCEINLINE void __ISB(void) {
     __ASM volatile("isb 0xF" ::: "memory");
 }
+/** Data memory barrier: orders memory accesses before and after it. */
 __STATIC_FORCEINLINE void __DMB(void) {
     __ASM volatile("dmb 0xF" ::: "memory");
 }
@@ -291,17 +323,20 @@ __STATIC_FORCEINLINE void __DMB(void) {
 
 /* ---- NVIC ------------------------------------------------------------------------------------ */
 
-/* Bit of interrupt n in a 32-bit enable/pending word; byte shift of its priority in a word. */
+/** Bit of interrupt n in a 32-bit enable/pending word; byte shift of its priority in a word. @{ */
 #define _BIT_SHIFT(IRQn) (((((uint32_t)(int32_t)(IRQn))) & 0x03UL) * 8UL)
 #define _SHP_IDX(IRQn) ((((((uint32_t)(int32_t)(IRQn)) & 0x0FUL) - 8UL) >> 2UL))
 #define _IP_IDX(IRQn) ((((uint32_t)(int32_t)(IRQn)) >> 2UL))
+/** @} */
 
+/** Enables device interrupt IRQn in the NVIC; core exceptions (negative IRQn) are left alone. */
 __STATIC_INLINE void NVIC_EnableIRQ(IRQn_Type IRQn) {
     if ((int32_t)(IRQn) >= 0) {
         NVIC->ISER[0U] = (uint32_t)(1UL << (((uint32_t)(int32_t)IRQn) & 0x1FUL));
     }
 }
 
+/** Disables device interrupt IRQn in the NVIC and waits until that has taken effect (DSB, ISB). */
 __STATIC_INLINE void NVIC_DisableIRQ(IRQn_Type IRQn) {
     if ((int32_t)(IRQn) >= 0) {
         NVIC->ICER[0U] = (uint32_t)(1UL << (((uint32_t)(int32_t)IRQn) & 0x1FUL));
@@ -310,6 +345,7 @@ __STATIC_INLINE void NVIC_DisableIRQ(IRQn_Type IRQn) {
     }
 }
 
+/** 1 when device interrupt IRQn is enabled, else 0 (0 for core exceptions). */
 __STATIC_INLINE uint32_t NVIC_GetEnableIRQ(IRQn_Type IRQn) {
     if ((int32_t)(IRQn) >= 0) {
         return (((uint32_t)NVIC->ISER[0U] >> (((uint32_t)(int32_t)IRQn) & 0x1FUL)) & 1UL);
@@ -317,6 +353,7 @@ __STATIC_INLINE uint32_t NVIC_GetEnableIRQ(IRQn_Type IRQn) {
     return 0U;
 }
 
+/** 1 when device interrupt IRQn is pending, else 0 (0 for core exceptions). */
 __STATIC_INLINE uint32_t NVIC_GetPendingIRQ(IRQn_Type IRQn) {
     if ((int32_t)(IRQn) >= 0) {
         return (((uint32_t)NVIC->ISPR[0U] >> (((uint32_t)(int32_t)IRQn) & 0x1FUL)) & 1UL);
@@ -324,19 +361,22 @@ __STATIC_INLINE uint32_t NVIC_GetPendingIRQ(IRQn_Type IRQn) {
     return 0U;
 }
 
+/** Sets device interrupt IRQn pending. */
 __STATIC_INLINE void NVIC_SetPendingIRQ(IRQn_Type IRQn) {
     if ((int32_t)(IRQn) >= 0) {
         NVIC->ISPR[0U] = (uint32_t)(1UL << (((uint32_t)(int32_t)IRQn) & 0x1FUL));
     }
 }
 
+/** Clears the pending state of device interrupt IRQn. */
 __STATIC_INLINE void NVIC_ClearPendingIRQ(IRQn_Type IRQn) {
     if ((int32_t)(IRQn) >= 0) {
         NVIC->ICPR[0U] = (uint32_t)(1UL << (((uint32_t)(int32_t)IRQn) & 0x1FUL));
     }
 }
 
-/* Priority 0 (highest) to 3 (lowest): the two implemented bits are the top bits of each byte. */
+/** Sets the priority of IRQn (device interrupt or core exception) to 0 (highest) to 3 (lowest):
+ * the two implemented bits are the top bits of each byte. */
 __STATIC_INLINE void NVIC_SetPriority(IRQn_Type IRQn, uint32_t priority) {
     const uint32_t shift = _BIT_SHIFT(IRQn);
     const uint32_t value = ((priority << (8U - __NVIC_PRIO_BITS)) & 0xFFUL) << shift;
@@ -349,6 +389,7 @@ __STATIC_INLINE void NVIC_SetPriority(IRQn_Type IRQn, uint32_t priority) {
     }
 }
 
+/** The priority of IRQn, 0 (highest) to 3 (lowest); core exceptions from the SCB. */
 __STATIC_INLINE uint32_t NVIC_GetPriority(IRQn_Type IRQn) {
     const uint32_t shift = _BIT_SHIFT(IRQn);
     if ((int32_t)(IRQn) >= 0) {
@@ -357,7 +398,7 @@ __STATIC_INLINE uint32_t NVIC_GetPriority(IRQn_Type IRQn) {
     return ((((uint32_t)SCB->SHP[_SHP_IDX(IRQn)]) >> shift) & 0xFFUL) >> (8U - __NVIC_PRIO_BITS);
 }
 
-/* Requests a system reset; does not return on the chip. */
+/** Requests a system reset; does not return on the chip. */
 __STATIC_INLINE void NVIC_SystemReset(void) {
     __DSB();
     SCB->AIRCR = (0x5FAUL << SCB_AIRCR_VECTKEY_Pos) | SCB_AIRCR_SYSRESETREQ_Msk;
@@ -371,7 +412,7 @@ __STATIC_INLINE void NVIC_SystemReset(void) {
 
 /* ---- SysTick --------------------------------------------------------------------------------- */
 
-/*
+/**
  * Starts SysTick on the core clock with an interrupt every `ticks` clocks at the lowest priority.
  * Returns 1 without touching SysTick when `ticks` does not fit the 24-bit counter (or is 0),
  * else 0.

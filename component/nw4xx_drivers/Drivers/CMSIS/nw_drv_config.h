@@ -1,11 +1,13 @@
-/*
- * Driver switches of the kit. A project turns an optional driver off by defining <DRV>_OFF before
+/**
+ * @file
+ * Driver switches of the kit. A project turns an optional driver off by defining `<DRV>_OFF` before
  * this header is read (on the compiler command line or in its own configuration); the drivers the
  * kit cannot run without are always on.
  */
 #ifndef NW_DRV_CONFIG_H_
 #define NW_DRV_CONFIG_H_
 
+/** Optional driver switches: 1, or 0 when the project defines the driver's `<DRV>_OFF`. @{ */
 #ifdef ADC_OFF
 #define ADC_ON 0
 #else
@@ -78,7 +80,9 @@
 #define UART_DMA_ON 1
 #endif
 
-/* Always on. */
+/** @} */
+
+/** Drivers the kit cannot run without: always 1. @{ */
 #define CALIB_ON 1
 #define FMC_SPI_ON 1
 #define GPIO_ON 1
@@ -87,5 +91,6 @@
 #define TIMER_ON 1
 #define UART_ON 1
 #define WDT_ON 1
+/** @} */
 
 #endif /* NW_DRV_CONFIG_H_ */

@@ -1,4 +1,5 @@
-/*
+/**
+ * @file
  * RC 32 kHz calibration: tunes the chip's 32 kHz RC oscillator by measuring it against the
  * high-frequency reference clock and writing a 14-bit adjustment code (0..0x3FFF) into the RC
  * calibrator of the RTC block. Three ways share one code:
@@ -38,61 +39,64 @@
 extern "C" {
 #endif
 
+/** Calibration method switch kept for applications that name it; the driver does not test it. */
 #define RC32K_CALIB_BY_HW 0
 
-/* Where a measured frequency lies: the good band is 31360..31999 Hz. */
+/** Where a measured frequency lies: the good band is 31360..31999 Hz. */
 typedef enum { LFREQ_GOOD = 0, LFREQ_LOWER = 1, LFREQ_HIGHER = 2, LFREQ_UNKNOW = 255 } eLFREQ_Sta;
 
-/* Nominal low-frequency clocks in Hz. */
+/** Nominal low-frequency clocks in Hz. */
 typedef enum {
     CLOCK_RC_LFCLK_IN_32K = 32000,
     CLOCK_XTAL_LFCLK_IN_32K = 32768
 } CLOCK_LowFreq_In_Typedef;
 
-/* Passes of the hardware search and of the software loop before they give up. The search steps
- * the code up by 100 or down by 10, so its limit covers a walk down the whole code range. */
+/** Passes of the hardware search and of the software loop before they give up. The search steps
+ * the code up by 100 or down by 10, so its limit covers a walk down the whole code range. @{ */
 #define RC32K_CALIB_HW_MAX_PASSES 2048U
 #define RC32K_CALIB_SOFT_MAX_PASSES 32U
+/** @} */
 
-/* Polls of a status flag allowed per 32 kHz cycle of the measurement being waited for. */
+/** Polls of a status flag allowed per 32 kHz cycle of the measurement being waited for. */
 #define RC32K_CALIB_POLLS_PER_LF_CYCLE 2000U
 
-/* Sets up the calibrator (bus clock ratio, RTC clocks, a window of 50 cycles, the expected counts
+/** Sets up the calibrator (bus clock ratio, RTC clocks, a window of 50 cycles, the expected counts
  * and limits for the reference, steps, event interrupt on) in software-forced mode with the code
  * rc_adj_val (clamped to 0x3FFF), and switches it on. */
 void nw_rc32k_calib_init(uint16_t rc_adj_val);
 
-/* Frequency of the RC from a window count of RTC_RCCAL_HFCNT_VAL: (window length x reference) /
+/** Frequency of the RC from a window count of RTC_RCCAL_HFCNT_VAL: (window length x reference) /
  * counted reference cycles. 0 with no reference clock or a zero count; 0xFFFF at most. */
 uint16_t nw_flfclk_calcu(uint32_t hfcnt_val);
 
-/* LFREQ_LOWER below 31360 Hz, LFREQ_HIGHER from 32000 Hz, else LFREQ_GOOD. */
+/** LFREQ_LOWER below 31360 Hz, LFREQ_HIGHER from 32000 Hz, else LFREQ_GOOD. */
 eLFREQ_Sta nw_rc32k_freq_scope(uint16_t freq);
 
-/* Hardware search from the current code, stepping up by 100 while low and down by 10 while high,
+/** Hardware search from the current code, stepping up by 100 while low and down by 10 while high,
  * until a window measures in the good band; prints "f_lfclk: %d\n", then hands over to the
  * calibrator in hardware mode (event interrupt off). On failure the calibrator is left off with
  * the last code forced. The window events are polled with their interrupt off. */
 void nw_rc32k_calib_by_hw(void);
 
-/* Software loop: measures 320 cycles and corrects the code, printing "f_lfclk: %d\n" after every
+/** Software loop: measures 320 cycles and corrects the code, printing "f_lfclk: %d\n" after every
  * pass, until the measurement is within one code step of 32000 Hz (31999 to 32001 Hz), where no
  * correction can bring it nearer. */
 void nw_rc32k_calib_by_soft(void);
 
-/* One blocking measurement of 32 cycles (against a 16 MHz reference) and one correction. */
+/** One blocking measurement of 32 cycles (against a 16 MHz reference) and one correction. */
 void nw_rc32k_soft_calib_start(void);
 
-/* Arms one background measurement of 64 cycles and enables RTC_IRQn; returns at once. */
+/** Arms one background measurement of 64 cycles and enables RTC_IRQn; returns at once. */
 void nw_rc32k_soft_calib_enable(void);
+/** Cancels the background measurement: the frequency counter off and RTC_IRQn disabled. */
 void nw_rc32k_soft_calib_disable(void);
 
-/* Called by RTC_Handler when the background measurement is done: reads it and moves the code by
+/** Called by RTC_Handler when the background measurement is done: reads it and moves the code by
  * at most 2 towards 32000 Hz. Not re-armed. While a blocking path waits for its own measurement
  * it only passes the count on to that path. */
 void nw_rc32k_soft_calib_set(void);
 
-/* Called by RTC_Handler: acknowledges the calibrator's events whose interrupt is enabled in
+/** Called by RTC_Handler: acknowledges the calibrator's events whose interrupt is enabled in
  * RTC_RCCAL_INTEN (write 1 to clear) and returns them (rc_event 1, rc_error 2); touches nothing
  * when no calibrator interrupt is enabled, as during the hardware search. */
 uint8_t nw_rc32k_calib_intr_clear(void);

@@ -1,4 +1,5 @@
-/*
+/**
+ * @file
  * Umbrella header of the kit's drivers: the module switches derived from the driver
  * configuration, and the headers of the drivers.
  */
@@ -9,6 +10,7 @@
 #include "nw4xxx.h"
 #include "nw_drv_config.h"
 
+/** Module switches: each is defined when its driver is on (nw_drv_config.h). @{ */
 #define HAL_CLOCK_MODULE_ENABLED
 #define HAL_SYSTICK_MODULE_ENABLED
 #define HAL_CAN_MODULE_ENABLED
@@ -66,6 +68,7 @@
 #if SW_I2C_ON
 #define SW_I2C_MODULE_ENABLED
 #endif
+/** @} */
 
 /* Driver headers. */
 #include "nw_drv_adc.h"

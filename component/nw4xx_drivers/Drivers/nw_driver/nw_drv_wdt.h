@@ -1,4 +1,5 @@
-/*
+/**
+ * @file
  * Watchdog driver: the watchdog timer counting down from 2^(16 + wdt_top) - 1 on the bus clock or
  * on the 32 kHz clock, in two variants: bus-clocked (nw_wdt_init / nw_wdt_start), with the
  * watchdog's bus clock switched off between driver calls, and the external-32 kHz variant
@@ -23,13 +24,14 @@
 extern "C" {
 #endif
 
-/* Values of CPR_RSTCTL_WDTRST_MASK: which reset a time-out causes. */
+/** Values of CPR_RSTCTL_WDTRST_MASK: which reset a time-out causes. @{ */
 #define WDT_SYS_RSTN_MASK_DISABLE 0x00U
 #define WDT_SYS_RSTN_MASK_ENABLE 0x01U
 #define WDT_M0_RSTN_MASK_ENABLE 0x02U
 #define WDT_M0_RSTN_MASK_DISABLE 0x00U
+/** @} */
 
-/* Reset pulse length (WDT_CR.wdt_rpl): 2^(n + 1) bus clocks. */
+/** Reset pulse length (WDT_CR.wdt_rpl): 2^(n + 1) bus clocks. @{ */
 #define WDT_CR_RPL_2PCLK 0U
 #define WDT_CR_RPL_4PCLK 1U
 #define WDT_CR_RPL_8PCLK 2U
@@ -38,13 +40,14 @@ extern "C" {
 #define WDT_CR_RPL_64PCLK 5U
 #define WDT_CR_RPL_128PCLK 6U
 #define WDT_CR_RPL_256PCLK 7U
+/** @} */
 
-/* The restart key: writing it to WDT_CRR restarts the counter; other values do nothing. */
+/** The restart key: writing it to WDT_CRR restarts the counter; other values do nothing. */
 #define WDT_CRR_CRR_ENABLE 0x76U
 
-/* wdt_top values named by the time-out they give at each clock: 2^(16 + k) cycles of 32000 Hz,
+/** wdt_top values named by the time-out they give at each clock: 2^(16 + k) cycles of 32000 Hz,
  * or 2^(17 + k) cycles of the named bus clock, in mode 0; twice that in mode 1 (interrupt, then
- * reset). Times of the 48 MHz names are rounded to the microsecond. */
+ * reset). Times of the 48 MHz names are rounded to the microsecond. @{ */
 #define WDT_CLK_32K_RESET_MODE0_2048MS 0x00U
 #define WDT_CLK_32K_RESET_MODE0_4096MS 0x01U
 #define WDT_CLK_32K_RESET_MODE0_8192MS 0x02U
@@ -214,8 +217,9 @@ extern "C" {
 #define WDT_CLK_64M_RESET_MODE1_33554432US 0x0DU
 #define WDT_CLK_64M_RESET_MODE1_67108864US 0x0EU
 #define WDT_CLK_64M_RESET_MODE1_134217728US 0x0FU
+/** @} */
 
-/* Counter start 2^(16 + k) - 1, written to wdt_top. */
+/** Counter start 2^(16 + k) - 1, written to wdt_top. */
 typedef enum {
     WDT_ReloadValue_0xFFFF = 0,
     WDT_ReloadValue_0x1FFFF = 1,
@@ -235,38 +239,49 @@ typedef enum {
     WDT_ReloadValue_0x7FFFFFFF = 15
 } WDT_ReloadValueTypeDef;
 
-typedef enum { WDT_WORK_MODE0 = 0, WDT_WORK_MODE1 = 1 } WDT_WorkModeTypeDef;
+/** What a time-out does (WDT_CR.wdt_rmod). */
+typedef enum {
+    WDT_WORK_MODE0 = 0, /**< a time-out resets */
+    WDT_WORK_MODE1 = 1  /**< the first time-out interrupts, the next one resets */
+} WDT_WorkModeTypeDef;
 
-typedef enum { WDT_WORK_32M = 0, WDT_WORK_32K = 1 } WDT_WorkSrcTypeDef;
+/** The counter's clock. */
+typedef enum {
+    WDT_WORK_32M = 0, /**< the bus clock */
+    WDT_WORK_32K = 1  /**< the 32 kHz clock */
+} WDT_WorkSrcTypeDef;
 
-/* Configuration (3 bytes). */
+/** Configuration (3 bytes). */
 typedef struct {
-    uint8_t ReloadValue; /* WDT_ReloadValueTypeDef */
-    uint8_t WorkMode;    /* WDT_WorkModeTypeDef */
-    uint8_t PclkSel;     /* WDT_WorkSrcTypeDef: the counter's clock */
+    uint8_t ReloadValue; /**< WDT_ReloadValueTypeDef */
+    uint8_t WorkMode;    /**< WDT_WorkModeTypeDef */
+    uint8_t PclkSel;     /**< WDT_WorkSrcTypeDef: the counter's clock */
 } WDT_InitCfg_t;
 
-/* Bus-clocked variant: clocks and resets the block, makes a time-out reset the core, selects the
+/** Bus-clocked variant: clocks and resets the block, makes a time-out reset the core, selects the
  * counter clock, sets mode and time-out range. */
 void nw_wdt_init(WDT_InitCfg_t *wdt_cfg);
-/* Starts the counter, restarts it, and switches the watchdog's bus clock off. */
+/** Starts the counter, restarts it, and switches the watchdog's bus clock off. */
 void nw_wdt_start(void);
 
-/* External-32 kHz variant: as nw_wdt_init (the bus clock switched on for the set-up, so that it
+/** External-32 kHz variant: as nw_wdt_init (the bus clock switched on for the set-up, so that it
  * works from reset), but a time-out resets the whole system. */
 void nw_ext32k_wdt_init(WDT_InitCfg_t *wdt_cfg);
-/* Starts the counter and restarts it; unlike nw_wdt_start it does not switch the bus clock off:
+/** Starts the counter and restarts it; unlike nw_wdt_start it does not switch the bus clock off:
  * the clock init switched on stays on. */
 void nw_ext32k_wdt_start(void);
 
+/** Stops the counter, switching the watchdog's bus clock on for the write when it is off and back
+ * off afterwards. */
 void nw_wdt_stop(void);
-/* Clears the mode-1 interrupt; keeps the time-out range; does not restart the counter. */
+/** Clears the mode-1 interrupt; keeps the time-out range; does not restart the counter. */
 void nw_wdt_refresh(void);
-/* Clears the interrupt, rewrites the time-out range of the last initialisation and restarts the
+/** Clears the interrupt, rewrites the time-out range of the last initialisation and restarts the
  * counter. */
 void nw_wdt_reload(void);
 
-/* Prints "WDT_Handler\n" and refreshes. */
+/** Watchdog interrupt (mode 1): prints "WDT_Handler\n" and refreshes, so the next time-out does
+ * not reset. */
 void WDT_Handler(void);
 
 #ifdef __cplusplus

@@ -1,8 +1,13 @@
-/* Generated from chip/nw40xx.svd by chip/gen_registers.py. Do not edit. */
+/**
+ * @file
+ * Interrupt numbers and vector table of the nw40xx.
+ *
+ * Generated from chip/nw40xx.svd by chip/gen_registers.py. Do not edit.
+ */
 #ifndef NW40XX_IRQ_H_
 #define NW40XX_IRQ_H_
 
-/* Interrupt numbers: core exceptions are negative, device interrupts 0-31 (vector slot
+/** Interrupt numbers: core exceptions are negative, device interrupts 0-31 (vector slot
  * 16 + n). */
 typedef enum IRQn {
     NonMaskableInt_IRQn = -14,
@@ -45,7 +50,7 @@ typedef enum IRQn {
     CAN_IRQn = 31
 } IRQn_Type;
 
-/* The vector table: X(slot, handler) for every slot with a handler; other slots hold 0. */
+/** The vector table: X(slot, handler) for every slot with a handler; other slots hold 0. */
 #define NW40XX_VECTORS(X) \
     X(1, Reset_Handler) \
     X(2, NMI_Handler) \

@@ -1,4 +1,5 @@
-/*
+/**
+ * @file
  * The two primitives through which every register and absolute-address access of the kit goes:
  * nw_read32() and nw_write32() of a 32-bit word at an address, and NW_REG32(address), the word as
  * an lvalue. The back-end is chosen when the kit is built:
@@ -15,6 +16,7 @@
 #include <stdint.h>
 
 #if defined(__GNUC__)
+/** Inline, and on GCC always inlined: a register access costs no call. */
 #define __NW_REG_INLINE static inline __attribute__((always_inline))
 #else
 #define __NW_REG_INLINE static inline
@@ -38,7 +40,7 @@ __NW_REG_INLINE void nw_write32(uint32_t address, uint32_t value) {
     nw_host_write32(address, value);
 }
 
-/* A register word as an lvalue: reading converts, assigning stores, compound assignment is one
+/** A register word as an lvalue: reading converts, assigning stores, compound assignment is one
  * load then one store, like the volatile word of the target build. */
 struct nw_reg32 {
     uint32_t address;
@@ -51,7 +53,7 @@ struct nw_reg32 {
     const nw_reg32 &operator=(const nw_reg32 &other) const {
         return *this = static_cast<uint32_t>(other);
     }
-    /* The operand is taken at any integer width and cut to the register's 32 bits, as the
+    /** The operand is taken at any integer width and cut to the register's 32 bits, as the
      * target's 32-bit arithmetic does (on a 64-bit host ~1UL has 64 bits). */
     template <typename T>
     const nw_reg32 &operator|=(T value) const {
@@ -79,14 +81,17 @@ struct nw_reg32 {
 
 #else /* target back-end */
 
+/** Reads the 32-bit word at `address`: one volatile load. */
 __NW_REG_INLINE uint32_t nw_read32(uint32_t address) {
     return *(volatile uint32_t *)(uintptr_t)address;
 }
 
+/** Writes `value` to the 32-bit word at `address`: one volatile store. */
 __NW_REG_INLINE void nw_write32(uint32_t address, uint32_t value) {
     *(volatile uint32_t *)(uintptr_t)address = value;
 }
 
+/** The 32-bit word at `address` as an lvalue: reading loads it, assigning stores it. */
 #define NW_REG32(address) (*(volatile uint32_t *)(uintptr_t)(address))
 
 #endif

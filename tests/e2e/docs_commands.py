@@ -1,19 +1,20 @@
 #!/usr/bin/env python3
 """Runs the commands of the shell blocks of the README and docs/ (those of the kit's programs:
 nwsim and the image tools under build/default) as they are written, from a directory
-where build/default is this build and tests/ the source's tests (so the files they write stay
+where build/default is this build (with its firmware tree, which a sanitizer build shares with the
+default one) and tests/ the source's tests (so the files they write stay
 out of the source tree), with nothing on standard input. A command passes when nwsim ends the
 way the README says its runs end: 0, the time limit (124) or asleep with nothing to wake it (4).
 Not run here: the GDB session (e2e_gdb_readme_session), the scripts and the application of one's
 own (e2e_own_application_out_of_tree).
-   docs_commands.py SOURCE_DIR BUILD_DIR"""
+   docs_commands.py SOURCE_DIR BUILD_DIR FIRMWARE_DIR"""
 import os
 import pathlib
 import subprocess
 import sys
 import tempfile
 
-source, build = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
+source, build, firmware = (pathlib.Path(arg) for arg in sys.argv[1:4])
 commands, fenced, pending = [], False, ""
 documents = [source / "README.md"] + sorted((source / "docs").glob("*.md"))
 for line in (text for document in documents for text in document.read_text().splitlines()):
@@ -32,8 +33,12 @@ if len(commands) < 10:
 
 failures = 0
 with tempfile.TemporaryDirectory() as work:
-    (pathlib.Path(work) / "build").mkdir()
-    os.symlink(build.resolve(), pathlib.Path(work) / "build" / "default")
+    default = pathlib.Path(work) / "build" / "default"
+    default.mkdir(parents=True)
+    for entry in build.iterdir():
+        if entry.name != "firmware":
+            os.symlink(entry.resolve(), default / entry.name)
+    os.symlink(firmware.resolve(), default / "firmware")
     os.symlink((source / "tests").resolve(), pathlib.Path(work) / "tests")
     for command in commands:
         result = subprocess.run(["bash", "-c", command], cwd=work, stdin=subprocess.DEVNULL,

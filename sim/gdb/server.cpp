@@ -59,27 +59,23 @@ int listen_on(std::uint16_t port, std::string &error) {
     return fd;
 }
 
-// Waits up to `timeout_ms` (-1: for ever) until `fd` is readable; also passes terminal input on.
-bool wait_readable(int fd, int timeout_ms, Machine &machine, int input_fd) {
-    pollfd fds[2] = {{fd, POLLIN, 0}, {input_fd, POLLIN, 0}};
-    const nfds_t count = input_fd >= 0 ? 2 : 1;
+// Waits up to `timeout_ms` (-1: for ever) until `fd` is readable; also passes host input on.
+bool wait_readable(int fd, int timeout_ms, const ServerOptions &options) {
+    std::vector<pollfd> fds;
     for (;;) {
-        const int n = poll(fds, count, timeout_ms);
+        fds.assign(1, pollfd{fd, POLLIN, 0});
+        if (options.watch_host) {
+            options.watch_host(fds);
+        }
+        const int n = poll(fds.data(), fds.size(), timeout_ms);
         if (n < 0 && errno == EINTR) {
             continue;
         }
         if (n <= 0) {
             return false;
         }
-        if (count == 2 && (fds[1].revents & POLLIN)) {
-            char buffer[256];
-            const ssize_t got = read(input_fd, buffer, sizeof buffer);
-            if (got > 0) {
-                machine.type_into_console(std::string_view(buffer, static_cast<std::size_t>(got)));
-            }
-            if (got <= 0) {
-                fds[1].fd = -1;  // end of input: stop watching it
-            }
+        if (fds.size() > 1 && options.serve_host) {
+            options.serve_host(fds.data() + 1);
         }
         if (fds[0].revents != 0) {
             return true;
@@ -103,7 +99,7 @@ class Connection {
     std::optional<ServerResult> serve() {
         for (;;) {
             if (halted_) {
-                if (!wait_readable(fd_.get(), -1, machine_, options_.input_fd) || !receive()) {
+                if (!wait_readable(fd_.get(), -1, options_) || !receive()) {
                     return ended_ ? ended_ : lost();
                 }
             } else {
@@ -115,12 +111,12 @@ class Connection {
                     if (options_.pace) {
                         options_.pace(deadline);
                     }
-                    if (wait_readable(fd_.get(), 0, machine_, options_.input_fd) && !receive()) {
+                    if (wait_readable(fd_.get(), 0, options_) && !receive()) {
                         return lost();
                     }
                 } else if (outcome == RunOutcome::SleepForever) {
                     // Nothing can wake the core: wait for the debugger (Ctrl-C) or input.
-                    if (!wait_readable(fd_.get(), -1, machine_, options_.input_fd) || !receive()) {
+                    if (!wait_readable(fd_.get(), -1, options_) || !receive()) {
                         return lost();
                     }
                 } else if (auto end = stopped(outcome)) {
@@ -300,7 +296,7 @@ ServerResult serve(Machine &machine, const ServerOptions &options) {
     // cannot, the run ends instead of waiting for the next debugger.
     bool looked_at = false;
     for (;;) {
-        if (wait || wait_readable(listener.get(), 0, machine, -1)) {
+        if (wait || wait_readable(listener.get(), 0, options)) {
             const int fd = accept4(listener.get(), nullptr, nullptr, SOCK_CLOEXEC);
             if (fd >= 0) {
                 Connection connection(fd, target, options, machine);
@@ -337,7 +333,7 @@ ServerResult serve(Machine &machine, const ServerOptions &options) {
                                                        : "the core sleeps and nothing can wake it",
                          options.port);
             // Typed input still goes to the console meanwhile, for when the debugger resumes.
-            wait_readable(listener.get(), -1, machine, options.input_fd);
+            wait_readable(listener.get(), -1, options);
             wait = true;
             continue;
         }

@@ -5,9 +5,12 @@
 // where it is).
 #pragma once
 
+#include <poll.h>
+
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "nwsim/machine/machine.h"
 
@@ -15,10 +18,13 @@ namespace nwsim::gdb {
 
 struct ServerOptions {
     std::uint16_t port = 0;
-    bool wait_for_debugger = false;    // halt at reset until a debugger connects
-    Cycles limit = kNever;             // --max-ms
-    Cycles slice = 320000;             // virtual time between looks at the connection
-    int input_fd = -1;                 // a terminal whose lines go to UART0, or -1
+    bool wait_for_debugger = false;  // halt at reset until a debugger connects
+    Cycles limit = kNever;           // --max-ms
+    Cycles slice = 320000;           // virtual time between looks at the connection
+    // The host side's descriptors watched beside the debugger's (a serial terminal's input):
+    // `watch` adds them to a poll, `serve` is given the poll's results for them.
+    std::function<void(std::vector<pollfd> &)> watch_host;
+    std::function<void(const pollfd *)> serve_host;
     std::function<void(Cycles)> pace;  // called after each slice run (--realtime), or empty
 };
 

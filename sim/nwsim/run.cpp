@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -12,6 +13,7 @@
 #include "flash_file.h"
 #include "models/power_model.h"
 #include "pacing.h"
+#include "run_loop.h"
 #include "nwsim/machine/machine.h"
 #include "runner.h"
 #include "server.h"
@@ -81,20 +83,6 @@ int exit_status(Machine &machine, const Options &options, RunOutcome outcome) {
     return kExitLockup;
 }
 
-// --realtime without a terminal: slices of 10 ms of virtual time, each waiting for the wall clock.
-RunOutcome run_paced(Machine &machine, Cycles limit, std::uint64_t hfclk, Pacer &pacer) {
-    const Cycles slice = std::max<Cycles>(1, hfclk / 100);
-    for (;;) {
-        const Cycles now = machine.cpu().cycles();
-        const Cycles slice_end = limit - now > slice ? now + slice : limit;
-        const RunOutcome outcome = machine.run(slice_end);
-        if (outcome != RunOutcome::TimeLimit || slice_end >= limit) {
-            return outcome;
-        }
-        pacer.wait_for(slice_end);
-    }
-}
-
 // --script: the scenario drives the run; standard input is not used.
 int run_script(Machine &machine, const Options &options, Cycles limit) {
     std::string error;
@@ -128,13 +116,15 @@ int run_script(Machine &machine, const Options &options, Cycles limit) {
     return kExitScriptFailed;
 }
 
-int run_with_debugger(Machine &machine, const Options &options, Cycles limit, bool terminal) {
+int run_with_debugger(Machine &machine, const Options &options, Cycles limit,
+                      const HostPorts &ports) {
     gdb::ServerOptions server;
     server.port = *options.gdb_port;
     server.wait_for_debugger = options.gdb_wait;
     server.limit = limit;
     server.slice = std::max<Cycles>(1, options.hfclk / 100);
-    server.input_fd = terminal ? STDIN_FILENO : -1;
+    server.watch_host = [&ports](std::vector<pollfd> &fds) { ports.watch(fds); };
+    server.serve_host = [&ports](const pollfd *fds) { ports.serve(fds); };
     std::optional<Pacer> pacer;
     if (options.realtime) {
         pacer.emplace(*options.realtime, options.hfclk, machine.cpu().cycles());
@@ -210,13 +200,23 @@ int run(const Options &options) {
     if (options.until) {
         console.watch_for(*options.until, [&machine] { machine->cpu().request_stop(); });
     }
-    // Input from a file or a pipe is read whole and put on the line at once, so that runs are
-    // deterministic; a terminal's input is passed on while the program runs.
-    const bool terminal = isatty(STDIN_FILENO);
-    if (!terminal && !options.script) {
-        std::string input((std::istreambuf_iterator<char>(std::cin)),
-                          std::istreambuf_iterator<char>());
-        machine->type_into_console(input);
+    // Standard input from a file is read whole and put on the line at once, so that runs are
+    // deterministic; a pipe, a socket or a terminal is read as it comes while the program runs,
+    // so a host program can converse with the firmware.
+    HostPorts ports;
+    std::optional<StreamInput> streamed_input;
+    if (!options.script) {
+        struct stat input {};
+        if (fstat(STDIN_FILENO, &input) == 0 && S_ISREG(input.st_mode)) {
+            std::string text((std::istreambuf_iterator<char>(std::cin)),
+                             std::istreambuf_iterator<char>());
+            machine->type_into_console(text);
+        } else {
+            streamed_input.emplace(STDIN_FILENO, [&machine](std::string_view bytes) {
+                machine->type_into_console(bytes);
+            });
+            ports.add(*streamed_input);
+        }
     }
     machine->factory_record() = options.factory;
     machine->load(image);
@@ -246,19 +246,17 @@ int run(const Options &options) {
     if (options.script) {
         status = run_script(*machine, options, limit);
     } else if (options.gdb_port) {
-        status = run_with_debugger(*machine, options, limit, terminal);
+        status = run_with_debugger(*machine, options, limit, ports);
     } else {
         std::optional<Pacer> pacer;
         if (options.realtime) {
             pacer.emplace(*options.realtime, options.hfclk, machine->cpu().cycles());
         }
-        const RunOutcome outcome =
-            terminal
-                ? run_with_terminal_input(*machine, limit, options.hfclk, pacer ? &*pacer : nullptr)
-            : pacer ? run_paced(*machine, limit, options.hfclk, *pacer)
-                    : machine->run(limit);
+        const TerminalMode terminal_mode;
+        const LoopResult result =
+            run_loop(*machine, limit, options.hfclk, pacer ? &*pacer : nullptr, ports);
         std::fflush(stdout);
-        status = exit_status(*machine, options, outcome);
+        status = exit_status(*machine, options, result.outcome);
     }
     const double host_seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

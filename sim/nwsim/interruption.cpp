@@ -1,0 +1,31 @@
+#include "interruption.h"
+
+#include <csignal>
+#include <initializer_list>
+
+namespace nwsim::cli {
+namespace {
+
+volatile std::sig_atomic_t g_signal = 0;
+
+extern "C" void note_signal(int signal) {
+    g_signal = signal;
+}
+
+}  // namespace
+
+void catch_interruptions() {
+    struct sigaction action {};
+    action.sa_handler = note_signal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;
+    for (int signal : {SIGINT, SIGTERM}) {
+        sigaction(signal, &action, nullptr);
+    }
+}
+
+int interruption() {
+    return g_signal;
+}
+
+}  // namespace nwsim::cli

@@ -69,6 +69,9 @@ bool wait_readable(int fd, int timeout_ms, const ServerOptions &options) {
         }
         const int n = poll(fds.data(), fds.size(), timeout_ms);
         if (n < 0 && errno == EINTR) {
+            if (options.stop_requested && options.stop_requested()) {
+                return false;
+            }
             continue;
         }
         if (n <= 0) {
@@ -98,6 +101,9 @@ class Connection {
     // Serves until the program ends, the debugger detaches (nullopt), kills or goes away.
     std::optional<ServerResult> serve() {
         for (;;) {
+            if (stop_requested()) {
+                return ServerResult{ServerResult::End::Stopped, RunOutcome::Halted, {}};
+            }
             if (halted_) {
                 if (!wait_readable(fd_.get(), -1, options_) || !receive()) {
                     return ended_ ? ended_ : lost();
@@ -241,7 +247,13 @@ class Connection {
         return std::nullopt;
     }
 
+    bool stop_requested() const { return options_.stop_requested && options_.stop_requested(); }
+
+    // The connection is gone (or a stop was asked for during a wait).
     std::optional<ServerResult> lost() {
+        if (stop_requested()) {
+            return ServerResult{ServerResult::End::Stopped, RunOutcome::Halted, {}};
+        }
         return ServerResult{ServerResult::End::Lost, RunOutcome::Exited, {}};
     }
 
@@ -296,6 +308,10 @@ ServerResult serve(Machine &machine, const ServerOptions &options) {
     // cannot, the run ends instead of waiting for the next debugger.
     bool looked_at = false;
     for (;;) {
+        if (options.stop_requested && options.stop_requested()) {
+            result.end = ServerResult::End::Stopped;
+            return result;
+        }
         if (wait || wait_readable(listener.get(), 0, options)) {
             const int fd = accept4(listener.get(), nullptr, nullptr, SOCK_CLOEXEC);
             if (fd >= 0) {

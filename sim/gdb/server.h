@@ -25,6 +25,9 @@ struct ServerOptions {
     // `watch` adds them to a poll, `serve` is given the poll's results for them.
     std::function<void(std::vector<pollfd> &)> watch_host;
     std::function<void(const pollfd *)> serve_host;
+    // True once the run is to end (Ctrl-C or SIGTERM at nwsim); looked at between slices and
+    // when a wait is interrupted by a signal.
+    std::function<bool()> stop_requested;
     std::function<void(Cycles)> pace;  // called after each slice run (--realtime), or empty
 };
 
@@ -34,6 +37,7 @@ struct ServerResult {
         Killed,   // the debugger killed the program
         Lost,     // the debugger's connection was lost while it was attached
         Error,    // the server could not listen; see `error`
+        Stopped,  // stop_requested() ended the run
     } end = End::Program;
     RunOutcome outcome = RunOutcome::Exited;
     std::string error;

@@ -1,5 +1,7 @@
 #include "interruption.h"
 
+#include <unistd.h>
+
 #include <csignal>
 #include <initializer_list>
 
@@ -20,7 +22,13 @@ void catch_interruptions() {
     sigemptyset(&action.sa_mask);
     action.sa_flags = 0;
     for (int signal : {SIGINT, SIGTERM}) {
-        sigaction(signal, &action, nullptr);
+        // A signal ignored when nwsim started (a background job of a script) stays ignored,
+        // except Ctrl-C on the terminal nwsim reads, which is its documented way out.
+        struct sigaction old {};
+        const bool keys = signal == SIGINT && isatty(STDIN_FILENO);
+        if (sigaction(signal, nullptr, &old) == 0 && (old.sa_handler != SIG_IGN || keys)) {
+            sigaction(signal, &action, nullptr);
+        }
     }
 }
 

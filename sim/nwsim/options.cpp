@@ -94,10 +94,12 @@ const char *usage_text() {
            "       SYS_EXIT_EXTENDED: its subcode)\n"
            "  2    bad command line or image\n"
            "  3    lockup (a fault in the HardFault handler); registers are dumped to stderr\n"
-           "  4    the core sleeps and nothing can wake it\n"
+           "  4    the core sleeps and nothing can wake it (not even input still to come)\n"
            "  5    a step of the --script failed (the line and the reason go to stderr)\n"
            "  6    the debugger killed the run, or its connection was lost\n"
-           "  124  the --max-ms limit was reached\n";
+           "  7    the program loops for ever in its HardFault or NMI handler\n"
+           "  124  the --max-ms limit was reached\n"
+           "  130  Ctrl-C (SIGINT), 143 SIGTERM: the run ended with its --stats\n";
 }
 
 std::optional<Options> parse_options(const std::vector<std::string> &args, std::string &error) {

@@ -18,6 +18,7 @@ inline constexpr int kExitLockup = 3;
 inline constexpr int kExitSleepForever = 4;
 inline constexpr int kExitScriptFailed = 5;   // a scenario step failed
 inline constexpr int kExitDebuggerEnded = 6;  // the debugger killed the run or went away
+inline constexpr int kExitFaultLoop = 7;      // a loop on itself in the HardFault or NMI handler
 inline constexpr int kExitTimeLimit = 124;
 
 struct Options {

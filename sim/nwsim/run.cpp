@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -11,6 +12,7 @@
 #include "board_setup.h"
 #include "commands.h"
 #include "flash_file.h"
+#include "interruption.h"
 #include "models/power_model.h"
 #include "pacing.h"
 #include "run_loop.h"
@@ -22,6 +24,39 @@
 namespace nwsim::cli {
 
 namespace {
+
+// Whether the firmware's output on standard output ended a line; nwsim's own messages start on a
+// new line when both streams go to the same place (a terminal, one file).
+bool g_output_ends_line = true;
+
+void write_output(std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+    if (!text.empty()) {
+        g_output_ends_line = text.back() == '\n';
+    }
+}
+
+bool same_destination(int a, int b) {
+    struct stat first {};
+    struct stat second {};
+    return fstat(a, &first) == 0 && fstat(b, &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
+void begin_message() {
+    if (!g_output_ends_line && same_destination(STDOUT_FILENO, STDERR_FILENO)) {
+        std::fputc('\n', stderr);
+    }
+    g_output_ends_line = true;
+}
+
+int interrupted_end() {
+    const int signal = interruption();
+    begin_message();
+    std::fprintf(stderr, "nwsim: ended by %s\n", signal == SIGINT ? "Ctrl-C (SIGINT)" : "SIGTERM");
+    return interrupted_status(signal);
+}
 
 void print_stats(Machine &machine, const Options &options, double host_seconds) {
     const auto &cpu = machine.cpu();
@@ -60,6 +95,9 @@ Cycles cycles_in(std::uint64_t ms, std::uint64_t hfclk) {
 }
 
 int exit_status(Machine &machine, const Options &options, RunOutcome outcome) {
+    if (outcome != RunOutcome::TextSeen && outcome != RunOutcome::Exited) {
+        begin_message();
+    }
     switch (outcome) {
         case RunOutcome::TextSeen:
             return kExitOk;
@@ -99,18 +137,13 @@ int run_script(Machine &machine, const Options &options, Cycles limit) {
                      script_error.line, script_error.source.c_str(), script_error.message.c_str());
         return kExitBadInput;
     }
-    ScenarioRunner runner(
-        machine,
-        [](std::string_view text) {
-            std::fwrite(text.data(), 1, text.size(), stdout);
-            std::fflush(stdout);
-        },
-        options.hfclk);
+    ScenarioRunner runner(machine, write_output, options.hfclk);
     const ScenarioResult result = runner.run(*script, limit);
     std::fflush(stdout);
     if (result.passed) {
         return kExitOk;
     }
+    begin_message();
     std::fprintf(stderr, "nwsim: %s:%u: %s\nnwsim: %s\n", options.script->c_str(),
                  result.failed->line, result.failed->source.c_str(), result.reason.c_str());
     return kExitScriptFailed;
@@ -130,8 +163,12 @@ int run_with_debugger(Machine &machine, const Options &options, Cycles limit,
         pacer.emplace(*options.realtime, options.hfclk, machine.cpu().cycles());
         server.pace = [&pacer](Cycles now) { pacer->wait_for(now); };
     }
+    server.stop_requested = [] { return interruption() != 0; };
     const gdb::ServerResult result = gdb::serve(machine, server);
     std::fflush(stdout);
+    if (result.end != gdb::ServerResult::End::Program) {
+        begin_message();
+    }
     switch (result.end) {
         case gdb::ServerResult::End::Program:
             return exit_status(machine, options, result.outcome);
@@ -141,6 +178,8 @@ int run_with_debugger(Machine &machine, const Options &options, Cycles limit,
         case gdb::ServerResult::End::Lost:
             std::fprintf(stderr, "nwsim: the debugger's connection was lost\n");
             return kExitDebuggerEnded;
+        case gdb::ServerResult::End::Stopped:
+            return interrupted_end();
         case gdb::ServerResult::End::Error:
             break;
     }
@@ -191,10 +230,7 @@ int run(const Options &options) {
         return kExitBadInput;
     }
     Console &console = machine->console();
-    console.set_output([](std::string_view text) {
-        std::fwrite(text.data(), 1, text.size(), stdout);
-        std::fflush(stdout);
-    });
+    console.set_output(write_output);
     console.set_error_output(
         [](std::string_view text) { std::fwrite(text.data(), 1, text.size(), stderr); });
     if (options.until) {
@@ -246,6 +282,7 @@ int run(const Options &options) {
     if (options.script) {
         status = run_script(*machine, options, limit);
     } else if (options.gdb_port) {
+        catch_interruptions();
         status = run_with_debugger(*machine, options, limit, ports);
     } else {
         std::optional<Pacer> pacer;
@@ -253,10 +290,25 @@ int run(const Options &options) {
             pacer.emplace(*options.realtime, options.hfclk, machine->cpu().cycles());
         }
         const TerminalMode terminal_mode;
+        catch_interruptions();
         const LoopResult result =
             run_loop(*machine, limit, options.hfclk, pacer ? &*pacer : nullptr, ports);
         std::fflush(stdout);
-        status = exit_status(*machine, options, result.outcome);
+        switch (result.end) {
+            case LoopResult::End::Program:
+                status = exit_status(*machine, options, result.outcome);
+                break;
+            case LoopResult::End::FaultLoop:
+                begin_message();
+                std::fprintf(stderr,
+                             "nwsim: the program loops for ever in its %s handler (pc 0x%08x)\n",
+                             machine->cpu().ipsr() == 2 ? "NMI" : "HardFault", machine->cpu().pc());
+                status = kExitFaultLoop;
+                break;
+            case LoopResult::End::Interrupted:
+                status = interrupted_end();
+                break;
+        }
     }
     const double host_seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -14,12 +14,18 @@ namespace nwsim::cli {
 
 struct LoopResult {
     enum class End : std::uint8_t {
-        Program,  // the run ended as `outcome` says
+        Program,      // the run ended as `outcome` says
+        FaultLoop,    // the core loops on itself in a fault handler that nothing can end
+        Interrupted,  // a Ctrl-C or SIGTERM (interruption() says which)
     } end = End::Program;
     RunOutcome outcome = RunOutcome::Exited;
 };
 
 LoopResult run_loop(Machine &machine, Cycles limit, std::uint64_t hfclk, Pacer *pacer,
                     const HostPorts &ports);
+
+// True when the core executes a branch to itself in the HardFault or NMI handler and the
+// watchdog is off: nothing can preempt those handlers, so only a reset could end the loop.
+bool spinning_in_fault_handler(Machine &machine);
 
 }  // namespace nwsim::cli

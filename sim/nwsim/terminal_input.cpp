@@ -36,7 +36,7 @@ TerminalMode::TerminalMode() {
     mode.c_cc[VMIN] = 1;
     mode.c_cc[VTIME] = 0;
     g_mode_changed = tcsetattr(STDIN_FILENO, TCSANOW, &mode) == 0;
-    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+    for (int signal : {SIGHUP, SIGQUIT}) {
         std::signal(signal, restore_and_reraise);
     }
 }

@@ -106,6 +106,7 @@ const StatusCase kStatuses[] = {
     {"run @end_exit_error.elf", 1, ""},
     {"run @end_lockup.elf", 3, "pc  = 0x"},
     {"run @end_sleep.elf", 4, "sleeps"},
+    {"run @end_fault_loop.elf", 7, "nwsim: the program loops for ever in its HardFault handler"},
     {"run --stats @hello.elf", 0, "million instructions per second"},
     {"run --format elf @hello.bin", 2, "not an ELF file"},
     {"run @no_such_file", 2, "cannot open"},
@@ -197,6 +198,26 @@ TEST(NwsimBadInput, EndsWithOneLineAndStatus2) {
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
     }
     fs::remove_all(dir);
+}
+
+// nwsim's messages start on a new line after output that did not end one, when both go to the
+// same place; SIGTERM ends a run as any other end does, with its statistics, status 128 + 15.
+TEST(NwsimRun, EndsOnItsOwnLine) {
+    const std::string out = temp_path("ends.out");
+    const std::string shell = std::string(NWSIM_PATH) + " run " + program("end_fault_loop.elf") +
+                              " </dev/null >" + out + " 2>&1";
+    const int raw = std::system(shell.c_str());
+    EXPECT_EQ(WEXITSTATUS(raw), 7);
+    EXPECT_TRUE(slurp(out).starts_with("fault\nnwsim: the program loops")) << slurp(out);
+
+    const std::string term = std::string(NWSIM_PATH) + " run --stats " + program("end_spin.elf") +
+                             " </dev/null >" + out + " 2>&1 & sleep 0.3; kill -TERM $!; wait $!";
+    const int killed = std::system(("sh -c '" + term + "'").c_str());
+    const std::string text = slurp(out);
+    std::remove(out.c_str());
+    EXPECT_EQ(WEXITSTATUS(killed), 143) << text;
+    EXPECT_NE(text.find("ready\nnwsim: ended by SIGTERM\ninstructions: "), std::string::npos)
+        << text;
 }
 
 // A cut-off download image boots as the chip would boot it, after a warning that names the cut.

@@ -1,7 +1,8 @@
 @ The ways a program ends, chosen by the symbol defined on the assembler command line:
 @ SLEEP (WFI with nothing enabled), SPIN (prints "ready", then loops), LOCKUP (undefined
 @ instruction, and again in HardFault), EXIT7 (SYS_EXIT_EXTENDED subcode 7), EXIT_ERROR (SYS_EXIT
-@ with a reason other than ApplicationExit).
+@ with a reason other than ApplicationExit), FAULT_LOOP (undefined instruction; the HardFault
+@ handler prints "fault", no new line, and loops on itself).
     .include "program.inc"
 
     .thumb_func
@@ -16,6 +17,9 @@ reset:
 1:  b 1b
     .endif
     .ifdef LOCKUP
+    udf #1
+    .endif
+    .ifdef FAULT_LOOP
     udf #1
     .endif
     .ifdef EXIT7
@@ -33,6 +37,16 @@ reset:
     .global hardfault_handler
 hardfault_handler:
     udf #2
+    .endif
+    .ifdef FAULT_LOOP
+    .thumb_func
+    .global hardfault_handler
+hardfault_handler:
+    print fault
+    b .
+fault:
+    .asciz "fault"
+    .align 1
     .endif
     .ltorg
 ready:

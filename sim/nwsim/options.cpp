@@ -74,8 +74,10 @@ const char *usage_text() {
            "  --script FILE    run the scenario script FILE alongside the firmware (see "
            "docs/nwsim.md)\n"
            "  --flash FILE     keep the 512 KiB flash in FILE across runs: loaded from it when it\n"
-           "                   exists (the image is then not written), created from the image\n"
+           "                   exists (the image is then not written; a line on stderr says when\n"
+           "                   the file holds another program), created from the image\n"
            "                   otherwise, written back after the run\n"
+           "  --flash-reload   with --flash: write the image and the factory record into FILE\n"
            "  --factory adc=HEX,uid=HEX12,record=valid|corrupt-main|erased\n"
            "                   the factory record in the flash (default adc=0A5C,\n"
            "                   uid=4E5740000001, record=valid; corrupt-main: only the security-\n"
@@ -220,8 +222,11 @@ std::optional<Options> parse_options(const std::vector<std::string> &args, std::
             if (!parse_factory_record(args[++i], options.factory, error)) {
                 return std::nullopt;
             }
+            options.factory_given = true;
         } else if (arg == "--gdb-wait" && options.command == Options::Command::Run) {
             options.gdb_wait = true;
+        } else if (arg == "--flash-reload" && options.command == Options::Command::Run) {
+            options.flash_reload = true;
         } else if (arg == "--stats" && options.command == Options::Command::Run) {
             options.stats = true;
         } else if (arg == "--interpret" && options.command == Options::Command::Run) {
@@ -251,6 +256,10 @@ std::optional<Options> parse_options(const std::vector<std::string> &args, std::
     }
     if (options.image.empty()) {
         error = "no image given";
+        return std::nullopt;
+    }
+    if (options.flash_reload && !options.flash_file) {
+        error = "--flash-reload needs --flash FILE";
         return std::nullopt;
     }
     if (options.gdb_wait && !options.gdb_port) {

@@ -44,7 +44,9 @@ struct Options {
     std::optional<std::string> script;
     // The program flash.
     std::optional<std::string> flash_file;  // --flash FILE
+    bool flash_reload = false;              // --flash-reload
     FactoryRecord factory;                  // --factory KEY=VALUE,...
+    bool factory_given = false;
 };
 
 // Parses argv[1..]; on error returns nullopt and sets `error`.

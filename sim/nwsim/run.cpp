@@ -257,7 +257,8 @@ int run(const Options &options) {
     machine->factory_record() = options.factory;
     machine->load(image);
     if (options.flash_file) {
-        if (!load_flash_file(*machine, *options.flash_file, error)) {
+        const FlashFileUse use{options.image, options.flash_reload, options.factory_given};
+        if (!load_flash_file(*machine, *options.flash_file, image, use, stderr, error)) {
             std::fprintf(stderr, "nwsim: %s\n", error.c_str());
             return kExitBadInput;
         }

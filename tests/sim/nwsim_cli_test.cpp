@@ -184,6 +184,7 @@ TEST(NwsimBadInput, EndsWithOneLineAndStatus2) {
         {"run --device spi-flash:id=c840@spi1 " + program("hello.elf"), "spi-flash:"},
         {"run --lfclk sun " + program("hello.elf"), "--lfclk"},
         {"run --rc-offset 1e9 " + program("hello.elf"), "--rc-offset"},
+        {"run --flash-reload " + program("hello.elf"), "--flash-reload needs --flash FILE"},
         {"run --vcd " + dir + " " + program("hello.elf"), "cannot write waveform file"},
     };
     if (::geteuid() != 0) {  // root reads any file
@@ -218,6 +219,36 @@ TEST(NwsimRun, EndsOnItsOwnLine) {
     EXPECT_EQ(WEXITSTATUS(killed), 143) << text;
     EXPECT_NE(text.find("ready\nnwsim: ended by SIGTERM\ninstructions: "), std::string::npos)
         << text;
+}
+
+// --flash FILE made by one program, then given with another: the file's program runs, and nwsim
+// says so; --factory not applied says so too; --flash-reload writes the image and the record.
+TEST(NwsimRun, FlashFileAgainstTheImage) {
+    const std::string file = temp_path("flash.bin");
+    std::remove(file.c_str());
+    const std::string flash = "run --flash " + file + " ";
+    Result r = nwsim(flash + program("hello.elf"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    r = nwsim(flash + program("hello.elf"));  // the same program: nothing to say
+    EXPECT_EQ(r.err, "");
+    r = nwsim(flash + program("end_exit7.elf"));
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "hello from nwsim\n");
+    EXPECT_EQ(r.err, "nwsim: flash file '" + file + "' holds another program than '" +
+                         program("end_exit7.elf") +
+                         "': running the file's (--flash-reload writes the image into it)\n");
+    r = nwsim(flash + "--factory adc=0123 " + program("hello.elf"));
+    EXPECT_NE(r.err.find("nwsim: --factory not applied to the main record of flash file"),
+              std::string::npos)
+        << r.err;
+    r = nwsim(flash + "--flash-reload --factory adc=0123 " + program("end_exit7.elf"));
+    EXPECT_EQ(r.status, 7);
+    EXPECT_EQ(r.err, "");
+    r = nwsim(flash + "--factory adc=0123 " + program("end_exit7.elf"));  // the record is in
+    EXPECT_EQ(r.status, 7);
+    EXPECT_EQ(r.err, "");
+    std::remove(file.c_str());
 }
 
 // A cut-off download image boots as the chip would boot it, after a warning that names the cut.

@@ -23,11 +23,15 @@ std::unique_ptr<BoardDevice> attach_console(Machine &machine, const DeviceReques
     UartConsole::Pins pins;
     const auto list = parse_pin_list(request.where, 2);
     unsigned baud = 115200;
-    if (!list || (!request.options.empty() &&
-                  (!parse_unsigned(request.options, baud) || baud < 50 || baud > 10'000'000))) {
-        error =
-            "console: write console[:BAUD]@LISTEN,SEND with two pins from 0 to 47 and a baud "
-            "rate from 50 to 10000000";
+    if (!list) {
+        error = "console: '" + request.where +
+                "' is not two pins from 0 to 47 (console[:BAUD]@LISTEN,SEND)";
+        return nullptr;
+    }
+    if (!request.options.empty() &&
+        (!parse_unsigned(request.options, baud) || baud < 50 || baud > 10'000'000)) {
+        error = "console: the baud rate '" + request.options +
+                "' is not a whole number from 50 to 10000000 (console[:BAUD]@LISTEN,SEND)";
         return nullptr;
     }
     pins.listen = (*list)[0];
@@ -90,7 +94,10 @@ std::optional<std::vector<unsigned>> parse_pin_list(const std::string &text, std
 std::optional<DeviceRequest> parse_device_request(const std::string &text, std::string &error) {
     const auto at = text.find('@');
     if (at == std::string::npos || at == 0 || at + 1 == text.size()) {
-        error = "--device takes NAME[:OPTIONS]@WHERE, not '" + text + "'";
+        const char *missing = at == std::string::npos ? "no @WHERE"
+                              : at == 0               ? "no NAME before '@'"
+                                                      : "nothing after '@'";
+        error = "--device takes NAME[:OPTIONS]@WHERE; '" + text + "' has " + missing;
         return std::nullopt;
     }
     DeviceRequest request;

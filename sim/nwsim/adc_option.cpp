@@ -1,7 +1,10 @@
 #include "adc_option.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+
+#include "models/adc_model.h"
 
 namespace nwsim::cli {
 namespace {
@@ -50,6 +53,15 @@ std::optional<AdcSource> parse_adc_source(const std::string &text, std::string &
         char *end = nullptr;
         source.volts = std::strtod(value.c_str(), &end);
         if (value.empty() || end != value.c_str() + value.size() || !std::isfinite(source.volts)) {
+            return std::nullopt;
+        }
+        if (source.volts < 0 || source.volts > AdcModel::kSupplyReference) {
+            char range[160];
+            std::snprintf(range, sizeof range,
+                          "--adc: %s V on channel %lu is outside 0 to %.1f V (the highest "
+                          "reference, the supply)",
+                          value.c_str(), channel, AdcModel::kSupplyReference);
+            error = range;
             return std::nullopt;
         }
     }

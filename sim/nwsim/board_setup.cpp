@@ -1,5 +1,8 @@
 #include "board_setup.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "adc_option.h"
 #include "devices/pin_stimulus.h"
 #include "models/adc_model.h"
@@ -49,10 +52,20 @@ bool open_views(Machine &machine, const Options &options, BoardViews &views, std
     }
     views.vcd_file.open(*options.vcd);
     if (!views.vcd_file) {
-        error = "cannot write waveform file '" + *options.vcd + "'";
+        error = "cannot write waveform file '" + *options.vcd + "': " + std::strerror(errno);
         return false;
     }
     views.vcd = std::make_unique<VcdWriter>(machine.chip(), views.vcd_file);
+    return true;
+}
+
+bool close_views(const Options &options, BoardViews &views, std::string &error) {
+    views.vcd.reset();
+    if (options.vcd && !views.vcd_file.flush()) {
+        error = "cannot write waveform file '" + *options.vcd + "': " + std::strerror(errno) +
+                " (the dump is incomplete)";
+        return false;
+    }
     return true;
 }
 

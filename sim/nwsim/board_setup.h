@@ -23,6 +23,9 @@ struct BoardViews {
 bool set_up_board(Machine &machine, const Options &options, std::string &error);
 // Opens the waveform dump (after reset, so it starts with the chip's power-on levels).
 bool open_views(Machine &machine, const Options &options, BoardViews &views, std::string &error);
+// Ends the waveform dump; false and `error` (with the system's reason) when it could not be
+// written whole.
+bool close_views(const Options &options, BoardViews &views, std::string &error);
 // Writes what the run left to report about the board (contentions) to `out`.
 void report_board(Machine &machine, std::FILE *out);
 

@@ -74,8 +74,8 @@ bool save_flash_file(Machine &machine, const std::string &path, std::string &err
         const auto contents = machine.flash().contents();
         out.write(reinterpret_cast<const char *>(contents.data()),
                   static_cast<std::streamsize>(contents.size()));
-        if (!out.flush()) {
-            error = "cannot write flash file '" + path + "'";
+        if (!out.is_open() || !out.flush()) {
+            error = "cannot write flash file '" + path + "': " + std::strerror(errno);
             std::remove(temporary.c_str());
             return false;
         }

@@ -24,6 +24,9 @@ int nwsim_main(const std::vector<std::string> &args) {
         case Options::Command::Help:
             std::fputs(usage(), stdout);
             return kExitOk;
+        case Options::Command::Version:
+            std::printf("nwsim %s\n", NW_VERSION);
+            return kExitOk;
         case Options::Command::Info: {
             const auto file = read_file(options->image, error);
             if (!file) {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <set>
 #include <string>
 
 #include "adc_option.h"
@@ -10,6 +11,18 @@
 
 namespace nwsim::cli {
 namespace {
+
+bool takes_value(const std::string &arg) {
+    static const std::set<std::string> kValued = {"--format", "--max-ms", "--until",     "--hfclk",
+                                                  "--trace",  "--device", "--pin",       "--adc",
+                                                  "--vcd",    "--lfclk",  "--rc-offset", "--gdb",
+                                                  "--script", "--flash",  "--factory"};
+    return kValued.contains(arg);
+}
+
+bool repeatable(const std::string &option) {
+    return option == "--device" || option == "--pin" || option == "--adc";
+}
 
 bool parse_number(const std::string &text, std::uint64_t &value) {
     const char *end = text.data() + text.size();
@@ -33,13 +46,14 @@ const char *usage() {
 const char *usage_text() {
     return "usage: nwsim run [options] IMAGE\n"
            "       nwsim info IMAGE\n"
-           "       nwsim --help\n"
+           "       nwsim --help | --version\n"
            "\n"
            "Runs a firmware image on the virtual nw40xx chip (Cortex-M0, 64 KiB RAM at "
            "0x10000000,\n"
            "512 KiB serial flash behind the execute-in-place window at 0x11000000).\n"
            "\n"
-           "run options:\n"
+           "run options (--opt=value is --opt value; an option given twice is refused, but for\n"
+           "--device, --pin and --adc, which add one each):\n"
            "  --format auto|xip|boot|bin|elf  image format (default auto: chosen from the "
            "content)\n"
            "  --max-ms N       stop after N milliseconds of virtual time (exit status 124)\n"
@@ -111,6 +125,10 @@ std::optional<Options> parse_options(const std::vector<std::string> &args, std::
         return std::nullopt;
     }
     const std::string &command = args[0];
+    if (command == "--version") {
+        options.command = Options::Command::Version;
+        return options;
+    }
     if (command == "--help" || command == "-h" || command == "help") {
         options.command = Options::Command::Help;
         return options;
@@ -123,74 +141,92 @@ std::optional<Options> parse_options(const std::vector<std::string> &args, std::
         error = "unknown command '" + command + "'";
         return std::nullopt;
     }
+    // --opt=value is --opt value.
+    std::vector<std::string> split{args[0]};
     for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string &arg = args[i];
+        const std::size_t eq = args[i].find('=');
+        const std::string name = args[i].substr(0, eq);
+        if (args[i].starts_with("--") && eq != std::string::npos && name != "--realtime" &&
+            takes_value(name)) {
+            split.push_back(name);
+            split.push_back(args[i].substr(eq + 1));
+        } else {
+            split.push_back(args[i]);
+        }
+    }
+    const std::vector<std::string> &args_ = split;
+    std::set<std::string> given;
+    for (std::size_t i = 1; i < args_.size(); ++i) {
+        const std::string &arg = args_[i];
         if (arg == "--help" || arg == "-h") {
             options.command = Options::Command::Help;
             return options;
         }
-        const bool takes_value = arg == "--format" || arg == "--max-ms" || arg == "--until" ||
-                                 arg == "--hfclk" || arg == "--trace" || arg == "--device" ||
-                                 arg == "--pin" || arg == "--adc" || arg == "--vcd" ||
-                                 arg == "--lfclk" || arg == "--rc-offset" || arg == "--gdb" ||
-                                 arg == "--script" || arg == "--flash" || arg == "--factory";
-        if (takes_value && options.command == Options::Command::Info) {
+        const std::string name = arg.substr(0, arg.find('='));
+        if ((takes_value(name) || name == "--realtime") && !repeatable(name) &&
+            !given.insert(name).second) {
+            error = name +
+                    " given twice (it takes one value; only --device, --pin and --adc "
+                    "repeat)";
+            return std::nullopt;
+        }
+        if (takes_value(arg) && options.command == Options::Command::Info) {
             error = "'nwsim info' takes no option " + arg;
             return std::nullopt;
         }
-        if (takes_value && i + 1 >= args.size()) {
+        if (takes_value(arg) && i + 1 >= args_.size()) {
             error = "option " + arg + " needs a value";
             return std::nullopt;
         }
         if (arg == "--format") {
-            const auto format = parse_image_format(args[++i]);
+            const auto format = parse_image_format(args_[++i]);
             if (!format) {
-                error = "unknown format '" + args[i] + "' (auto, xip, boot, bin or elf)";
+                error = "unknown format '" + args_[i] + "' (auto, xip, boot, bin or elf)";
                 return std::nullopt;
             }
             options.format = *format;
         } else if (arg == "--max-ms") {
             std::uint64_t ms = 0;
-            if (!parse_number(args[++i], ms)) {
-                error = "--max-ms takes a whole number of milliseconds, not '" + args[i] + "'";
+            if (!parse_number(args_[++i], ms)) {
+                error = "--max-ms takes a whole number of milliseconds, not '" + args_[i] + "'";
                 return std::nullopt;
             }
             options.max_ms = ms;
         } else if (arg == "--until") {
-            options.until = args[++i];
+            options.until = args_[++i];
             if (options.until->empty()) {
                 error = "--until needs a text to wait for";
                 return std::nullopt;
             }
         } else if (arg == "--hfclk") {
             std::uint64_t hz = 0;
-            if (!parse_number(args[++i], hz) || hz == 0 || hz > 1000000000) {
-                error = "--hfclk takes a clock frequency in Hz (1 to 1000000000), not '" + args[i] +
-                        "'";
+            if (!parse_number(args_[++i], hz) || hz == 0 || hz > 1000000000) {
+                error = "--hfclk takes a clock frequency in Hz (1 to 1000000000), not '" +
+                        args_[i] + "'";
                 return std::nullopt;
             }
             options.hfclk = hz;
         } else if (arg == "--trace") {
-            options.trace = args[++i];
+            options.trace = args_[++i];
         } else if (arg == "--device") {
-            if (!parse_device_request(args[++i], error)) {
+            if (!parse_device_request(args_[++i], error)) {
                 return std::nullopt;
             }
-            options.devices.push_back(args[i]);
+            options.devices.push_back(args_[i]);
         } else if (arg == "--pin") {
-            if (!parse_pin_stimulus(args[++i], error)) {
+            if (!parse_pin_stimulus(args_[++i], error)) {
                 return std::nullopt;
             }
-            options.pins.push_back(args[i]);
+            options.pins.push_back(args_[i]);
         } else if (arg == "--adc") {
-            if (!parse_adc_source(args[++i], error)) {
+            if (!parse_adc_source(args_[++i], error)) {
                 return std::nullopt;
             }
-            options.adc.push_back(args[i]);
+            options.adc.push_back(args_[i]);
         } else if (arg == "--vcd") {
-            options.vcd = args[++i];
+            options.vcd = args_[++i];
         } else if (arg == "--lfclk") {
-            const std::string &source = args[++i];
+            const std::string &source = args_[++i];
             if (source != "rc" && source != "xtal") {
                 error = "--lfclk takes rc or xtal, not '" + source + "'";
                 return std::nullopt;
@@ -198,7 +234,7 @@ std::optional<Options> parse_options(const std::vector<std::string> &args, std::
             options.crystal_lfclk = source == "xtal";
         } else if (arg == "--rc-offset") {
             double hz = 0;
-            const std::string &text = args[++i];
+            const std::string &text = args_[++i];
             const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), hz);
             if (ec != std::errc() || ptr != text.data() + text.size() || text.empty() ||
                 !(hz >= -8000 && hz <= 8000)) {
@@ -209,17 +245,17 @@ std::optional<Options> parse_options(const std::vector<std::string> &args, std::
             options.rc_offset_hz = hz;
         } else if (arg == "--gdb") {
             std::uint64_t port = 0;
-            if (!parse_number(args[++i], port) || port == 0 || port > 65535) {
-                error = "--gdb takes a TCP port (1 to 65535), not '" + args[i] + "'";
+            if (!parse_number(args_[++i], port) || port == 0 || port > 65535) {
+                error = "--gdb takes a TCP port (1 to 65535), not '" + args_[i] + "'";
                 return std::nullopt;
             }
             options.gdb_port = static_cast<std::uint16_t>(port);
         } else if (arg == "--script") {
-            options.script = args[++i];
+            options.script = args_[++i];
         } else if (arg == "--flash") {
-            options.flash_file = args[++i];
+            options.flash_file = args_[++i];
         } else if (arg == "--factory") {
-            if (!parse_factory_record(args[++i], options.factory, error)) {
+            if (!parse_factory_record(args_[++i], options.factory, error)) {
                 return std::nullopt;
             }
             options.factory_given = true;
@@ -257,6 +293,14 @@ std::optional<Options> parse_options(const std::vector<std::string> &args, std::
     if (options.image.empty()) {
         error = "no image given";
         return std::nullopt;
+    }
+    for (const std::string &pin : options.pins) {
+        const auto spec = parse_pin_stimulus(pin, error);
+        if (spec && spec->hz > static_cast<double>(options.hfclk) / 2) {
+            error = "--pin " + pin + ": a wave of up to " + std::to_string(options.hfclk / 2) +
+                    " Hz (half the core clock of " + std::to_string(options.hfclk) + " Hz)";
+            return std::nullopt;
+        }
     }
     if (options.flash_reload && !options.flash_file) {
         error = "--flash-reload needs --flash FILE";

@@ -22,7 +22,7 @@ inline constexpr int kExitFaultLoop = 7;      // a loop on itself in the HardFau
 inline constexpr int kExitTimeLimit = 124;
 
 struct Options {
-    enum class Command { Run, Info, Help } command = Command::Help;
+    enum class Command { Run, Info, Help, Version } command = Command::Help;
     std::string image;
     ImageFormat format = ImageFormat::Auto;
     std::optional<std::uint64_t> max_ms;

@@ -1,7 +1,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
@@ -216,7 +218,8 @@ int run(const Options &options) {
     if (options.trace) {
         trace.open(*options.trace);
         if (!trace) {
-            std::fprintf(stderr, "nwsim: cannot write trace file '%s'\n", options.trace->c_str());
+            std::fprintf(stderr, "nwsim: cannot write trace file '%s': %s\n",
+                         options.trace->c_str(), std::strerror(errno));
             return kExitBadInput;
         }
     }
@@ -314,7 +317,11 @@ int run(const Options &options) {
     const double host_seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::fflush(stdout);
-    views.vcd.reset();
+    if (!close_views(options, views, error)) {
+        begin_message();
+        std::fprintf(stderr, "nwsim: %s\n", error.c_str());
+        status = kExitBadInput;
+    }
     report_board(*machine, stderr);
     if (options.stats) {
         print_stats(*machine, options, host_seconds);
@@ -324,8 +331,8 @@ int run(const Options &options) {
         return kExitBadInput;
     }
     if (options.trace && !trace.flush()) {
-        std::fprintf(stderr, "nwsim: cannot write trace file '%s' (the trace is incomplete)\n",
-                     options.trace->c_str());
+        std::fprintf(stderr, "nwsim: cannot write trace file '%s': %s (the trace is incomplete)\n",
+                     options.trace->c_str(), std::strerror(errno));
         return kExitBadInput;
     }
     return status;

@@ -119,6 +119,9 @@ const StatusCase kStatuses[] = {
     {"run", 2, "no image"},
     {"frobnicate @hello.elf", 2, "unknown command"},
     {"--help", 0, "--until TEXT"},
+    {"--version", 0, "nwsim 0."},
+    {"run --max-ms=2 --until=never @end_spin.elf", 124, "time limit of 2 ms"},
+    {"run --trace=/dev/null --pin 3=1 --pin 4=0 --adc 1=1 --adc 2=2 @hello.elf", 0, "hello"},
     {"--help", 0, "console[:BAUD]@LISTEN,SEND"},
     {"info @hello.boot", 0, "byte pairs exchanged: yes"},
     {"info @hello.xip", 0, "bootable: yes"},
@@ -143,7 +146,7 @@ TEST(NwsimBadInput, EndsWithOneLineAndStatus2) {
 
     struct Case {
         std::string args;
-        const char *says;
+        std::string says;
     };
     std::vector<Case> cases = {
         {"run " + dir, "is a directory"},
@@ -161,7 +164,8 @@ TEST(NwsimBadInput, EndsWithOneLineAndStatus2) {
         {"run /dev/zero", "not a regular file"},
         {"run " + dir + "/huge.bin", "too large"},
         {"run " + dir + "/missing.elf", "cannot open"},
-        {"run --trace " + dir + " " + program("hello.elf"), "cannot write trace file"},
+        {"run --trace " + dir + " " + program("hello.elf"),
+         "cannot write trace file '" + dir + "': Is a directory"},
         {"run --trace /dev/full " + program("hello.elf"), "cannot write trace file"},
         {"run --max-ms " + program("hello.elf"), "--max-ms"},
         {"run --bogus " + program("hello.elf"), "unknown option"},
@@ -185,7 +189,23 @@ TEST(NwsimBadInput, EndsWithOneLineAndStatus2) {
         {"run --lfclk sun " + program("hello.elf"), "--lfclk"},
         {"run --rc-offset 1e9 " + program("hello.elf"), "--rc-offset"},
         {"run --flash-reload " + program("hello.elf"), "--flash-reload needs --flash FILE"},
-        {"run --vcd " + dir + " " + program("hello.elf"), "cannot write waveform file"},
+        {"run --vcd " + dir + " " + program("hello.elf"),
+         "cannot write waveform file '" + dir + "': Is a directory"},
+        {"run --vcd /dev/full " + program("hello.elf"), "'/dev/full': No space left on device"},
+        {"run --flash " + dir + "/none/flash.bin " + program("hello.elf"),
+         "flash.bin': No such file or directory"},
+        {"run --max-ms=soon " + program("hello.elf"), "--max-ms takes"},
+        {"run --max-ms 5 --max-ms=6 " + program("hello.elf"), "--max-ms given twice"},
+        {"run --format=elf --format elf " + program("hello.elf"), "--format given twice"},
+        {"run --realtime --realtime=2 " + program("hello.elf"), "--realtime given twice"},
+        {"run --adc 12=5 " + program("hello.elf"), "5 V on channel 12 is outside 0 to 3.3 V"},
+        {"run --adc 12=-0.1 " + program("hello.elf"), "outside 0 to 3.3 V"},
+        {"run --pin 3=wave:16000001 " + program("hello.elf"), "a wave of up to 16000000 Hz"},
+        {"run --pin 3=wave:600 --hfclk 1000 " + program("hello.elf"), "a wave of up to 500 Hz"},
+        {"run --device console@18 " + program("hello.elf"), "'18' is not two pins"},
+        {"run --device console:fast@18,19 " + program("hello.elf"), "baud rate 'fast'"},
+        {"run --device console:115200 " + program("hello.elf"), "has no @WHERE"},
+        {"run --device @18,19 " + program("hello.elf"), "has no NAME before '@'"},
     };
     if (::geteuid() != 0) {  // root reads any file
         cases.push_back({"run " + dir + "/locked.elf", "cannot open"});

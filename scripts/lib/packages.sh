@@ -18,6 +18,8 @@ NW_PACKAGES=(
     gdb-multiarch
     # the API reference (the docs target and its test)
     doxygen
+    # the source layout check (scripts/format --check)
+    clang-format
 )
 # bench/nwsim_speed.sh installs qemu-system-arm itself when it is run.
 

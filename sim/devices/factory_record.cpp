@@ -4,7 +4,7 @@
 #include <charconv>
 #include <vector>
 
-#include "devices/serial_flash.h"
+#include "nwsim/serial_flash.h"
 
 namespace nwsim {
 namespace {

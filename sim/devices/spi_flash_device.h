@@ -9,7 +9,7 @@
 #include <string>
 
 #include "devices/board_device.h"
-#include "devices/serial_flash.h"
+#include "nwsim/serial_flash.h"
 #include "nwsim/device_bus.h"
 
 namespace nwsim {

@@ -4,7 +4,7 @@
 
 #include "nwsim/chip.h"
 #include "nwsim/scs/exceptions.h"
-#include "devices/serial_flash.h"
+#include "nwsim/serial_flash.h"
 
 namespace nwsim {
 namespace {

@@ -1,6 +1,6 @@
 #include "models/fmc_model.h"
 
-#include "devices/serial_flash.h"
+#include "nwsim/serial_flash.h"
 #include "nw_reg_cpr.h"
 #include "nw_reg_fmc.h"
 #include "nw_reg_rf.h"

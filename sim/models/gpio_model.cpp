@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "board/pads.h"
+#include "models/pads.h"
 #include "nw_reg_gpio.h"
 #include "nwsim/chip.h"
 

@@ -7,7 +7,11 @@
 
 namespace {
 
-class ClockDriver : public nwtest::ChipFixture {};
+// CPR and CPR-AO alone: the clock driver's registers.
+class ClockDriver : public nwtest::ChipFixture {
+  protected:
+    ClockDriver() : ChipFixture(nwsim::ChipBuilder()) {}
+};
 
 TEST_F(ClockDriver, QueriesReportTheRecordJustGiven) {
     struct {

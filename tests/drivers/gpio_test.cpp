@@ -26,7 +26,10 @@ extern "C" void gpio_intr_callback(uint64_t intr_sta) {
 
 namespace {
 
-class GpioDriver : public nwtest::ChipFixture {};
+class GpioDriver : public nwtest::ChipFixture {
+  protected:
+    GpioDriver() : ChipFixture(nwsim::ChipBuilder().with("GPIO")) {}
+};
 
 TEST_F(GpioDriver, LevelAndDirectionAreSingleWriteEnableStores) {
     nw_gpio_write_pin(18, GPIO_PIN_SET);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "composition/chip_builder.h"
 #include "nwsim/chip.h"
 #include "nwsim/scs/system_control.h"
 
@@ -35,7 +36,7 @@ class SystemControlTest : public ::testing::Test {
         EXPECT_EQ(chip.bus().write(address, 4, value), BusStatus::Ok) << std::hex << address;
     }
 
-    Chip chip;
+    Chip chip{ChipBuilder()};  // the system control space, CPR and CPR-AO; no peripheral models
     SystemControl &scs = system_control(chip);
     ExceptionState &exceptions = scs.exceptions();
 };

@@ -12,6 +12,7 @@
 #include "nw_reg_timer.h"
 #include "nw_reg_uart.h"
 #include "nw_reg_wdt.h"
+#include "composition/chip_builder.h"
 #include "nwsim/chip.h"
 #include "nwsim/register_bank.h"
 
@@ -56,7 +57,7 @@ class RegisterBankTest : public ::testing::Test {
     void write(std::uint32_t address, std::uint32_t value) {
         EXPECT_EQ(chip.bus().write(address, 4, value), nwsim::BusStatus::Ok);
     }
-    Chip chip;
+    Chip chip{nwsim::ChipBuilder::board()};
 };
 
 TEST_F(RegisterBankTest, AccessRulesComeFromTheDescription) {

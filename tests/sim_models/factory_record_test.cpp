@@ -7,7 +7,7 @@
 #include <string>
 
 #include "devices/factory_record.h"
-#include "devices/serial_flash.h"
+#include "nwsim/serial_flash.h"
 #include "nw_drv_fmc_spi.h"
 #include "trace_expect.h"
 

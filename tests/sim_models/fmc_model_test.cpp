@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "devices/serial_flash.h"
+#include "nwsim/serial_flash.h"
 #include "models/fmc_model.h"
 #include "models/serial_port.h"
 #include "nw_drv_fmc_spi.h"

@@ -18,6 +18,8 @@ constexpr unsigned kGpioIrq = 3;
 
 class GpioModelTest : public nwtest::ChipFixture {
   protected:
+    // UART0 for a pin given to a peripheral's signal (its transmit line idles high).
+    GpioModelTest() : ChipFixture(nwsim::ChipBuilder().with("GPIO").with("UART0")) {}
     nwsim::GpioModel &gpio = nwsim::gpio_model(chip);
 
     // The 4-bit interrupt field of `pin`, written through its own enable bit.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "devices/i2c_pin_adapter.h"
+#include "composition/chip_builder.h"
 #include "nwsim/chip.h"
 #include "nwsim/device_bus.h"
 
@@ -84,7 +85,7 @@ class Master {
 };
 
 TEST(I2cPinAdapter, WritesReadsAcknowledgesAndConditionsReachTheDevice) {
-    nwsim::Chip chip;
+    nwsim::Chip chip{nwsim::ChipBuilder()};  // the pads, no models
     nwsim::I2cBus bus;
     LoggingDevice device;
     bus.attach(device);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "devices/pin_stimulus.h"
+#include "composition/chip_builder.h"
 #include "nwsim/chip.h"
 
 namespace {
@@ -46,7 +47,8 @@ TEST(PinStimulus, OptionTextsAreParsedOrRefused) {
 }
 
 TEST(PinStimulus, AWaveTogglesThePinAtItsFrequencyAndDuty) {
-    nwsim::Chip chip;  // 32 MHz: a 1 kHz wave is 32000 cycles, 25 % high is 8000
+    // No models, the pads only. 32 MHz: a 1 kHz wave is 32000 cycles, 25 % high is 8000.
+    nwsim::Chip chip{nwsim::ChipBuilder()};
     std::string error;
     nwsim::PinStimulus wave(chip, *nwsim::parse_pin_stimulus("9=wave:1000:25", error));
     std::vector<std::pair<nwsim::Cycles, bool>> edges;

@@ -72,7 +72,7 @@ std::string line(char dir, const std::string &reg, std::uint32_t value) {
     return TraceIs(chip.bus().trace(), expected);
 }
 
-ChipFixture::ChipFixture() {
+ChipFixture::ChipFixture(const nwsim::Composition &composition) : chip(composition) {
     chip.bus().trace().enable();
 }
 

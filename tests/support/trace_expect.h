@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "composition/chip_builder.h"
 #include "nwsim/chip.h"
 #include "nwsim/host.h"
 #include "nwsim/trace.h"
@@ -40,11 +41,13 @@ struct ExpectedAccess {
 ::testing::AssertionResult TraceIs(nwsim::Chip &chip, const std::vector<ExpectedAccess> &expected);
 
 // A chip with its system control space (NVIC, SysTick, SCB) that is current for the host back-end
-// and records its register traffic. (The simulator's headers stay out of this one: the kit's CMSIS
-// names, such as the SysTick macro, would clash with them.)
+// and records its register traffic: the whole board, or the blocks a test names
+// (`Fixture() : ChipFixture(nwsim::ChipBuilder().with("GPIO")) {}`). (The simulator's headers stay
+// out of this one: the kit's CMSIS names, such as the SysTick macro, would clash with them.)
 class ChipFixture : public ::testing::Test {
   protected:
-    ChipFixture();
+    ChipFixture() : ChipFixture(nwsim::ChipBuilder::board()) {}
+    explicit ChipFixture(const nwsim::Composition &composition);
     nwsim::Chip chip;
     void clear_trace() { chip.bus().trace().clear(); }
     // Replaces a block ("UART0", "GPIO", "SCS", ...) with a scripted one and returns it.

@@ -1,7 +1,8 @@
 // The virtual nw40xx chip without its processor: virtual time, the bus with RAM, the
 // execute-in-place window and the program flash behind it, every peripheral block of the memory map
-// and the system control space, composed by the board table (sim/board/board.cpp). The host
-// back-end of the kit drives it directly; the instruction-set simulator drives it through its core.
+// and the system control space. Built bare, every block is plain registers; a composition (the
+// ChipBuilder of sim/composition) puts the models in their place. The host back-end of the kit
+// drives it directly; the instruction-set simulator drives it through its core.
 #pragma once
 
 #include <cstdint>
@@ -21,8 +22,17 @@
 
 namespace nwsim {
 
+class Chip;
 class SerialFlash;
 class Pads;
+
+// What a chip is built with beyond its memory and plain registers: the models of its blocks. The
+// chip runs it once, at the end of its construction.
+class Composition {
+  public:
+    virtual ~Composition() = default;
+    virtual void compose(Chip &chip) const = 0;
+};
 
 inline constexpr std::uint32_t kRamBase = 0x10000000;
 inline constexpr std::uint32_t kRamSize = 64 * 1024;
@@ -53,7 +63,10 @@ struct CoreState {
 
 class Chip {
   public:
+    // Memory, bus, program flash, and plain registers for every block and the system control space.
     Chip();
+    // The same, then `composition` puts its models in.
+    explicit Chip(const Composition &composition);
     ~Chip();
     Chip(const Chip &) = delete;
     Chip &operator=(const Chip &) = delete;
@@ -65,8 +78,9 @@ class Chip {
     ChipClocks &clocks() { return clocks_; }
     // The 48 pins and the peripheral signals routed to them.
     PinNet &pins() { return *pins_; }
-    // The multiplexer, function selection and pulls of each pin.
-    Pads &pads() { return *pads_; }
+    // The multiplexer, function selection and pulls of each pin; throws std::logic_error on a
+    // chip built without a composition.
+    Pads &pads();
     std::uint8_t *ram() { return ram_.data(); }
     std::uint8_t *xip() { return xip_.data(); }
     // The serial NOR flash behind the execute-in-place window.
@@ -78,6 +92,14 @@ class Chip {
     RegisterBank &bank(const std::string &instance);
     // Plugs a model in place of a block's registers; the chip owns it.
     Peripheral &install(const std::string &instance, std::unique_ptr<Peripheral> model);
+
+    // For a composition: installs a model as part of the chip's build, so that reset() resets it
+    // in the order built (the blocks it follows first).
+    Peripheral &build_model(const std::string &instance, std::unique_ptr<Peripheral> model);
+    // For a composition: the pads, which follow CPR and CPR-AO. The deleter is the composition's,
+    // which knows the pads' type.
+    using PadsOwner = std::unique_ptr<Pads, void (*)(Pads *)>;
+    void set_pads(PadsOwner pads) { pads_ = std::move(pads); }
 
     // Device interrupt lines 0-31 (the IRQn numbers): peripheral models drive them, the interrupt
     // controller samples them. A rising line makes the interrupt pending.
@@ -124,8 +146,8 @@ class Chip {
     std::vector<std::uint8_t> xip_;
     std::unique_ptr<PinNet> pins_;
     std::unique_ptr<SerialFlash> program_flash_;
-    std::unique_ptr<Pads> pads_;
-    std::vector<std::string> model_order_;  // board order: resets run in it
+    PadsOwner pads_{nullptr, nullptr};
+    std::vector<std::string> model_order_;  // build order: resets run in it
     std::map<std::string, std::unique_ptr<Peripheral>> models_;
     std::uint32_t irq_lines_ = 0;
     std::function<void(unsigned, bool)> irq_listener_;

@@ -22,6 +22,7 @@ constexpr std::uint32_t kWdtStat = 0x40004010, kWdtIcr = 0x40004014;
 
 class WatchdogDriver : public nwtest::ChipFixture {
   protected:
+    WatchdogDriver() : ChipFixture(nwsim::ChipBuilder().with("WDT")) {}
     void init_bus_clocked(std::uint8_t reload) {
         WDT_InitCfg_t cfg = {reload, WDT_WORK_MODE1, WDT_WORK_32K};
         nw_wdt_init(&cfg);

@@ -6,7 +6,7 @@
 
 #include "nwsim/chip.h"
 #include "nwsim/machine/image.h"
-#include "devices/serial_flash.h"
+#include "nwsim/serial_flash.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     using namespace nwsim;

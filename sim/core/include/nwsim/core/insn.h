@@ -15,23 +15,26 @@ namespace nwsim::core {
 // RegionEnd: the record past the end of a code memory, reached only by running off its end.
 // The *B operations are a flag-setting instruction and the conditional branch after it in one
 // record (see fuse_pair).
-#define NW_CORE_OPS(X)                                                                            \
-    X(Undecoded)                                                                                  \
-    X(LslImm)                                                                                     \
-    X(LsrImm) X(AsrImm) X(MovsReg) X(AddsReg) X(SubsReg) X(AddsImm3) X(SubsImm3) X(MovsImm)       \
-        X(CmpImm) X(AddsImm8) X(SubsImm8) X(Ands) X(Eors) X(LslReg) X(LsrReg) X(AsrReg) X(Adcs)   \
-            X(Sbcs) X(RorReg) X(Tst) X(Rsbs) X(CmpReg) X(Cmn) X(Orrs) X(Muls) X(Bics) X(Mvns)     \
-                X(AddHi) X(AddPc) X(CmpHi) X(MovHi) X(MovPc) X(Bx) X(Blx) X(LdrLit) X(StrReg)     \
-                    X(StrhReg) X(StrbReg) X(LdrsbReg) X(LdrReg) X(LdrhReg) X(LdrbReg) X(LdrshReg) \
-                        X(StrImm) X(LdrImm) X(StrbImm) X(LdrbImm) X(StrhImm) X(LdrhImm) X(StrSp)  \
-                            X(LdrSp) X(Adr) X(AddSpToReg) X(AddSp) X(SubSp) X(Sxth) X(Sxtb)       \
-                                X(Uxth) X(Uxtb) X(Rev) X(Rev16) X(Revsh) X(Push) X(Pop) X(Stm)    \
-                                    X(Ldm) X(Cpsie) X(Cpsid) X(Bkpt) X(Nop) X(Wfe) X(Wfi) X(Sev)  \
-                                        X(Beq) X(Bne) X(Bcs) X(Bcc) X(Bmi) X(Bpl) X(Bvs) X(Bvc)   \
-                                            X(Bhi) X(Bls) X(Bge) X(Blt) X(Bgt) X(Ble) X(B) X(Bl)  \
-                                                X(Svc) X(Msr) X(Mrs) X(Barrier) X(Udf)            \
-                                                    X(Undefined) X(DebugHalt) X(RegionEnd)        \
-                                                        X(CmpImmB) X(SubsImmB) X(CmpRegB) X(TstB)
+// Laid out by hand: the formatter reflows this list differently on each run.
+// clang-format off
+#define NW_CORE_OPS(X)                                                                           \
+    X(Undecoded)                                                                                 \
+    X(LslImm) X(LsrImm) X(AsrImm) X(MovsReg) X(AddsReg) X(SubsReg) X(AddsImm3) X(SubsImm3)       \
+    X(MovsImm) X(CmpImm) X(AddsImm8) X(SubsImm8)                                                 \
+    X(Ands) X(Eors) X(LslReg) X(LsrReg) X(AsrReg) X(Adcs) X(Sbcs) X(RorReg) X(Tst) X(Rsbs)       \
+    X(CmpReg) X(Cmn) X(Orrs) X(Muls) X(Bics) X(Mvns)                                             \
+    X(AddHi) X(AddPc) X(CmpHi) X(MovHi) X(MovPc) X(Bx) X(Blx)                                    \
+    X(LdrLit) X(StrReg) X(StrhReg) X(StrbReg) X(LdrsbReg) X(LdrReg) X(LdrhReg) X(LdrbReg)        \
+    X(LdrshReg) X(StrImm) X(LdrImm) X(StrbImm) X(LdrbImm) X(StrhImm) X(LdrhImm) X(StrSp)         \
+    X(LdrSp) X(Adr) X(AddSpToReg) X(AddSp) X(SubSp)                                              \
+    X(Sxth) X(Sxtb) X(Uxth) X(Uxtb) X(Rev) X(Rev16) X(Revsh)                                     \
+    X(Push) X(Pop) X(Stm) X(Ldm)                                                                 \
+    X(Cpsie) X(Cpsid) X(Bkpt) X(Nop) X(Wfe) X(Wfi) X(Sev)                                        \
+    X(Beq) X(Bne) X(Bcs) X(Bcc) X(Bmi) X(Bpl) X(Bvs) X(Bvc) X(Bhi) X(Bls) X(Bge) X(Blt) X(Bgt)   \
+    X(Ble) X(B) X(Bl)                                                                            \
+    X(Svc) X(Msr) X(Mrs) X(Barrier) X(Udf) X(Undefined) X(DebugHalt) X(RegionEnd)                \
+    X(CmpImmB) X(SubsImmB) X(CmpRegB) X(TstB)
+// clang-format on
 
 #define NW_CORE_OP_ENUMERATOR(name) name,
 enum class Op : std::uint8_t { NW_CORE_OPS(NW_CORE_OP_ENUMERATOR) };

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "composition/chip_builder.h"
 #include "nwsim/chip.h"
 #include "nwsim/core/cpu.h"
 #include "nwsim/core/semihosting.h"
@@ -25,7 +26,7 @@
 #include "devices/factory_record.h"
 #include "devices/uart_console.h"
 #include "nwsim/machine/image.h"
-#include "devices/serial_flash.h"
+#include "nwsim/serial_flash.h"
 #include "nwsim/scs/system_control.h"
 
 namespace nwsim {
@@ -89,7 +90,7 @@ class Machine {
     const std::map<std::string, std::uint64_t> &resets_by_cause() const { return reset_causes_; }
 
   private:
-    Chip chip_;
+    Chip chip_{ChipBuilder::board()};
     SystemControl *scs_;
     Console console_;
     core::Semihosting semihosting_;

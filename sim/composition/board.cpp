@@ -1,4 +1,4 @@
-#include "board/board.h"
+#include "composition/board.h"
 
 #include <memory>
 
@@ -45,11 +45,11 @@ const BoardEntry kBoard[] = {
     {"UART2", make<UartModel, 2u>},
     // Channel 0 first: the others follow its common enable and brake control.
     {"PWM0", make<PwmChannelModel, 0u>},
-    {"PWM1", make<PwmChannelModel, 1u>},
-    {"PWM2", make<PwmChannelModel, 2u>},
-    {"PWM3", make<PwmChannelModel, 3u>},
-    {"PWM4", make<PwmChannelModel, 4u>},
-    {"PWM5", make<PwmChannelModel, 5u>},
+    {"PWM1", make<PwmChannelModel, 1u>, "PWM0"},
+    {"PWM2", make<PwmChannelModel, 2u>, "PWM0"},
+    {"PWM3", make<PwmChannelModel, 3u>, "PWM0"},
+    {"PWM4", make<PwmChannelModel, 4u>, "PWM0"},
+    {"PWM5", make<PwmChannelModel, 5u>, "PWM0"},
     {"PWM_COMN", make<PwmCaptureModel>},
     {"PWM_TIMER", make<PwmTimerModel>},
     {"ADC", make<AdcModel>},

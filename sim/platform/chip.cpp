@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "board/board.h"
-#include "board/pads.h"
-#include "devices/serial_flash.h"
+#include "nwsim/serial_flash.h"
 #include "nwsim/register_table.h"
 
 namespace nwsim {
@@ -32,16 +30,10 @@ Chip::Chip()
     auto scs = std::make_unique<RegisterFile>(kScsBase, kScsSize);
     bus_.map_peripheral("SCS", kScsBase, kScsSize, *scs);
     models_.emplace("SCS", std::move(scs));
-    for (const BoardEntry &entry : board()) {
-        install(entry.instance, entry.make(*this));
-        model_order_.emplace_back(entry.instance);
-        if (model_order_.back() == "CPRAO") {
-            pads_ = std::make_unique<Pads>(*this);  // the pads follow CPR and CPR-AO
-        }
-    }
-    for (const std::string &name : model_order_) {
-        models_.at(name)->connect();
-    }
+}
+
+Chip::Chip(const Composition &composition) : Chip() {
+    composition.compose(*this);
 }
 
 Chip::~Chip() = default;
@@ -77,6 +69,19 @@ Peripheral &Chip::install(const std::string &instance, std::unique_ptr<Periphera
     std::unique_ptr<Peripheral> old = std::move(it->second);
     it->second = std::move(model);
     return *it->second;
+}
+
+Pads &Chip::pads() {
+    if (!pads_) {
+        throw std::logic_error("the chip has no pads: it was built without a composition");
+    }
+    return *pads_;
+}
+
+Peripheral &Chip::build_model(const std::string &instance, std::unique_ptr<Peripheral> model) {
+    Peripheral &installed = install(instance, std::move(model));
+    model_order_.emplace_back(instance);
+    return installed;
 }
 
 void Chip::set_irq_line(unsigned irq, bool asserted) {
@@ -123,7 +128,7 @@ void Chip::set_flash_window_readable(bool readable) {
 
 void Chip::reset() {
     clocks_.reset();
-    // Board order: CPR and CPR-AO first, so the blocks they control see their reset state.
+    // Build order: CPR and CPR-AO first, so the blocks they control see their reset state.
     for (const std::string &name : model_order_) {
         models_.at(name)->reset();
     }

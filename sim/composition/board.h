@@ -1,5 +1,6 @@
-// The board: the one table that composes the virtual nw40xx chip. nwsim, the host-mode test
-// fixture and the benchmarks all build their chip from it, so they run the same models.
+// The board: the one table of the virtual nw40xx chip's models. nwsim, the host-mode test fixture
+// and the benchmarks build their chip from all of it (ChipBuilder::board()), so they run the same
+// models; a test may build only the blocks it needs (ChipBuilder().with("UART0")).
 #pragma once
 
 #include <functional>
@@ -14,6 +15,7 @@ class Peripheral;
 struct BoardEntry {
     const char *instance;  // block instance of the memory map, or "SCS"
     std::function<std::unique_ptr<Peripheral>(Chip &)> make;
+    const char *follows = nullptr;  // a block of the table it needs built before it, if any
 };
 
 // The models installed in place of plain registers, in the order they are built (and reset):

@@ -1,4 +1,4 @@
-#include "board/pads.h"
+#include "models/pads.h"
 
 #include "nw_reg_cpr.h"
 #include "nw_reg_cprao.h"

@@ -1,4 +1,4 @@
-#include "devices/serial_flash.h"
+#include "nwsim/serial_flash.h"
 
 #include <algorithm>
 #include <cmath>

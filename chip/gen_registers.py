@@ -125,6 +125,7 @@ class Register:
         self.write_enable = "None"
         self.write_effect = None  # register-wide modifiedWriteValues
         self.read_effect = None  # register-wide readAction
+        self.reserved_fixed = False  # bits outside every field ignore writes
 
     def effect_mask(self, kind, value):
         """Bits with side effect `value` ("oneToClear" for writes, "clear" for reads)."""
@@ -138,15 +139,15 @@ class Register:
 
     @property
     def fixed_bits(self):
-        """Bits a bus write leaves alone: read-only fields, and the bits outside every field of
-        a register the description divides into fields (reserved)."""
-        if not self.fields:
-            return 0
-        fixed = 0xFFFFFFFF
+        """Bits a bus write leaves alone: read-only fields, and, in a register the description
+        lists under reservedBitsFixed, the bits outside every field."""
+        fixed = 0
         for f in self.fields:
-            if f.access != "read-only":
-                fixed &= ~f.mask
-        return fixed & 0xFFFFFFFF
+            if f.access == "read-only":
+                fixed |= f.mask
+        if self.reserved_fixed:
+            fixed |= ~sum(f.mask for f in self.fields) & 0xFFFFFFFF
+        return fixed
 
     @property
     def read_has_effect(self):
@@ -260,7 +261,13 @@ def load(svd_path):
     ext = device.find("vendorExtensions")
     if ext is not None and ext.find("writeEnableSetters") is not None:
         we_setters = {e.text.strip() for e in ext.find("writeEnableSetters").findall("register")}
+    reserved_fixed = set()
+    if ext is not None and ext.find("reservedBitsFixed") is not None:
+        reserved_fixed = {e.text.strip() for e in ext.find("reservedBitsFixed").findall("register")}
     known = {r.name for b in blocks.values() for r in b.registers}
+    if reserved_fixed - known:
+        raise SvdError("reservedBitsFixed names unknown registers: "
+                       + ", ".join(sorted(reserved_fixed - known)))
     missing = we_setters - known
     if missing:
         raise SvdError("write-enable setters name unknown registers: " + ", ".join(sorted(missing)))
@@ -268,6 +275,7 @@ def load(svd_path):
     for b in blocks.values():
         for r in b.registers:
             r.write_enable_setters = r.name in we_setters
+            r.reserved_fixed = r.name in reserved_fixed
             r.write_enable = write_enable_rule(r)
     return device, blocks
 

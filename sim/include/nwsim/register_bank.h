@@ -5,7 +5,7 @@
 //   - reset values; access rules: writes to read-only registers are ignored, write-only registers
 //     read 0, write-enable halves (bit n + 16 enables bit n, or one enable per 4-bit field),
 //     write-1-to-clear bits, bits cleared by a read; bits a write leaves alone (read-only fields,
-//     reserved bits outside every field);
+//     reserved bits where the description fixes them);
 //   - the block's soft reset and bus clock in CPR / CPR-AO (the wiring table): while a reset field
 //     reads 0 the block is held in reset (registers at their reset values, writes ignored, reads
 //     give the reset values); while a clock enable reads 0 the block is gated (writes ignored,

@@ -5,7 +5,10 @@ Reads chip/nw40xx.svd (CMSIS-SVD) and writes:
   - component/nw4xx_drivers/Drivers/CMSIS/Device/nw_m0_register/nw_reg_<block>.h, one per block:
     address macros, field macros and inline accessors;
   - .../nw_m0_register/nw_reg_offset.h: instance offset tables and index macros;
-  - sim/generated/register_table.cpp: the register map as the virtual chip needs it.
+  - .../nw_m0_register/nw_reg_pads.h: where each pin's multiplexer, function and pull fields lie;
+  - sim/generated/register_table.cpp: the register map as the virtual chip needs it;
+  - sim/generated/block_wiring.cpp: interrupt lines, resets, clocks and clock controls per block;
+  - sim/include/nwsim/register_fields.h: a constexpr descriptor of every field for the models.
 
 With --check, writes nothing and exits 1 when a generated file differs from what it would write.
 Uses the Python standard library only.
@@ -23,6 +26,7 @@ REG_DIR = os.path.join(ROOT, "component", "nw4xx_drivers", "Drivers", "CMSIS", "
                        "nw_m0_register")
 SIM_TABLE = os.path.join(ROOT, "sim", "generated", "register_table.cpp")
 SIM_WIRING = os.path.join(ROOT, "sim", "generated", "block_wiring.cpp")
+SIM_FIELDS = os.path.join(ROOT, "sim", "include", "nwsim", "register_fields.h")
 IRQ_HEADER = os.path.join(ROOT, "component", "nw4xx_drivers", "Drivers", "CMSIS", "Device",
                           "nw40xx_irq.h")
 
@@ -87,7 +91,7 @@ def child_text(elem, tag, default=None):
 
 class Field:
     def __init__(self, name, lsb, width, description, write_effect=None, read_effect=None,
-                 values=()):
+                 values=(), access=None):
         self.name = name
         self.lsb = lsb
         self.width = width
@@ -95,6 +99,7 @@ class Field:
         self.write_effect = write_effect  # modifiedWriteValues, e.g. "oneToClear"
         self.read_effect = read_effect  # readAction, e.g. "clear"
         self.values = list(values)  # enumeratedValues: (name, value) the block gives meaning to
+        self.access = access  # the field's own access, e.g. "read-only"
 
     @property
     def mask(self):
@@ -120,6 +125,7 @@ class Register:
         self.write_enable = "None"
         self.write_effect = None  # register-wide modifiedWriteValues
         self.read_effect = None  # register-wide readAction
+        self.reserved_fixed = False  # bits outside every field ignore writes
 
     def effect_mask(self, kind, value):
         """Bits with side effect `value` ("oneToClear" for writes, "clear" for reads)."""
@@ -130,6 +136,18 @@ class Register:
             if getattr(f, kind) == value:
                 mask |= f.mask
         return mask
+
+    @property
+    def fixed_bits(self):
+        """Bits a bus write leaves alone: read-only fields, and, in a register the description
+        lists under reservedBitsFixed, the bits outside every field."""
+        fixed = 0
+        for f in self.fields:
+            if f.access == "read-only":
+                fixed |= f.mask
+        if self.reserved_fixed:
+            fixed |= ~sum(f.mask for f in self.fields) & 0xFFFFFFFF
+        return fixed
 
     @property
     def read_has_effect(self):
@@ -183,7 +201,7 @@ def parse_fields(reg_elem, reg_name):
                 raise SvdError("value %s of %s.%s does not fit the field" % (value_name, reg_name, name))
         fields.append(Field(name, lsb, width, child_text(f, "description", ""),
                             child_text(f, "modifiedWriteValues"), child_text(f, "readAction"),
-                            values))
+                            values, child_text(f, "access")))
     taken = 0
     for f in fields:
         if taken & f.mask:
@@ -243,7 +261,13 @@ def load(svd_path):
     ext = device.find("vendorExtensions")
     if ext is not None and ext.find("writeEnableSetters") is not None:
         we_setters = {e.text.strip() for e in ext.find("writeEnableSetters").findall("register")}
+    reserved_fixed = set()
+    if ext is not None and ext.find("reservedBitsFixed") is not None:
+        reserved_fixed = {e.text.strip() for e in ext.find("reservedBitsFixed").findall("register")}
     known = {r.name for b in blocks.values() for r in b.registers}
+    if reserved_fixed - known:
+        raise SvdError("reservedBitsFixed names unknown registers: "
+                       + ", ".join(sorted(reserved_fixed - known)))
     missing = we_setters - known
     if missing:
         raise SvdError("write-enable setters name unknown registers: " + ", ".join(sorted(missing)))
@@ -251,6 +275,7 @@ def load(svd_path):
     for b in blocks.values():
         for r in b.registers:
             r.write_enable_setters = r.name in we_setters
+            r.reserved_fixed = r.name in reserved_fixed
             r.write_enable = write_enable_rule(r)
     return device, blocks
 
@@ -266,6 +291,8 @@ class ChipFacts:
         self.wiring = {}
         self.pin_functions = []  # (function select value, signal)
         self.pin_alternates = []  # (pin, multiplexer value, signal)
+        self.clock_controls = {}  # instance -> [(role, address, mask), ...]
+        self.pads = None  # PadLayout
 
 
 def field_ref(text, registers):
@@ -326,7 +353,69 @@ def load_chip_facts(device, blocks):
             "clock": [field_ref(e.text, registers) for e in w.findall("clock")],
             "function": [field_ref(e.text, registers) for e in w.findall("functionClock")],
         }
+        controls = []
+        for e in w.findall("clockControl"):
+            role = e.get("role")
+            if not role or not re.fullmatch(r"[a-z_][a-z0-9_]*", role):
+                raise SvdError("clock control of %s needs a role name" % name)
+            if role in (c[0] for c in controls):
+                raise SvdError("clock control %s of %s declared twice" % (role, name))
+            controls.append((role,) + field_ref(e.text, registers))
+        facts.clock_controls[name] = controls
+    pads = ext.find("padLayout") if ext is not None else None
+    if pads is not None:
+        facts.pads = load_pads(pads, registers)
     return facts
+
+
+class PadLayout:
+    def __init__(self):
+        self.pins = 0
+        self.mux_registers = []  # register names
+        self.mux_pins = self.mux_per_reg = self.mux_width = 0
+        self.fun_register = None
+        self.fun_field = None
+        self.fun_pins = self.fun_per_reg = self.fun_stride = 0
+        self.pull_registers = []
+        self.pull_per_reg = self.pull_pair_shift = 0
+
+
+def find_register(registers, name):
+    for _, reg in registers:
+        if reg.name == name:
+            return reg
+    raise SvdError("pad layout names unknown register " + name)
+
+
+def load_pads(elem, registers):
+    pads = PadLayout()
+    pads.pins = num(elem.get("pins"))
+    mux = elem.find("multiplexer")
+    pads.mux_registers = [find_register(registers, n) for n in mux.text.split()]
+    pads.mux_pins = num(mux.get("pins"))
+    pads.mux_per_reg = num(mux.get("pinsPerRegister"))
+    pads.mux_width = num(mux.get("width"))
+    if pads.mux_per_reg * pads.mux_width > 32 or pads.mux_pins > pads.mux_per_reg * len(pads.mux_registers):
+        raise SvdError("pad multiplexer fields do not fit their registers")
+    fun = elem.find("functionSelect")
+    reg_name, _, field_name = fun.text.strip().partition(".")
+    pads.fun_register = find_register(registers, reg_name)
+    pads.fun_field = next((f for f in pads.fun_register.fields if f.name == field_name), None)
+    if pads.fun_field is None or pads.fun_register.dim is None:
+        raise SvdError("pad function selection needs a field of a register array: " + fun.text)
+    pads.fun_pins = num(fun.get("pins"))
+    pads.fun_per_reg = num(fun.get("pinsPerRegister"))
+    pads.fun_stride = num(fun.get("stride"))
+    if pads.fun_pins > pads.fun_per_reg * pads.fun_register.dim:
+        raise SvdError("pad function selection covers more pins than its registers hold")
+    pulls = elem.find("pulls")
+    pads.pull_registers = [find_register(registers, n) for n in pulls.text.split()]
+    pads.pull_per_reg = num(pulls.get("pinsPerRegister"))
+    pads.pull_pair_shift = num(pulls.get("pairShift", "0"))
+    owners = {r.owner for r in pads.mux_registers + [pads.fun_register]}
+    if len(owners) != 1 or len({r.owner for r in pads.pull_registers}) != 1:
+        raise SvdError("the pad registers of one kind must lie in one block")
+    return pads
 
 
 def write_enable_rule(reg):
@@ -568,6 +657,10 @@ def emit_offset_header(blocks):
                            for i in b.instances)
         w("static const %s %s_offset[%d] = {%s};" % (OFFSET_TYPES[g], g.lower(), len(b.instances), values))
     w("")
+    w("/* Instances of the multi-instance blocks. */")
+    for g in ("UART", "SPI", "PWM", "TIMER", "AOTIMER"):
+        w("#define NW_%s_INSTANCES %dU" % (g, len(blocks[g].instances)))
+    w("")
     w("/* Instance indices, the reg_idx argument of the drivers. */")
     for macro, value in INDEX_MACROS:
         w("#define %s ((uint8_t)%d)" % (macro, value))
@@ -603,7 +696,8 @@ def emit_sim_table(blocks):
                         name = inst_name + "." + name  # the instance tells UART0 from UART2
                     rows.append((addr, len(rows), name, r.reset, r.access, r.write_enable, inst_name,
                                  r.effect_mask("write_effect", "oneToClear"),
-                                 r.effect_mask("read_effect", "clear"), r.read_has_effect, r.fields))
+                                 r.effect_mask("read_effect", "clear"), r.read_has_effect, r.fields,
+                                 r.fixed_bits))
     rows.sort()
     block_rows.sort()
     access = {"read-write": "ReadWrite", "read-only": "ReadOnly", "write-only": "WriteOnly"}
@@ -629,11 +723,11 @@ def emit_sim_table(blocks):
     w("};")
     w("")
     w("constexpr RegisterInfo kRegisters[] = {")
-    for addr, _, name, reset, acc, we, inst, w1c, rc, read_effect, fields in rows:
+    for addr, _, name, reset, acc, we, inst, w1c, rc, read_effect, fields, fixed in rows:
         key = tuple((f.name, f.lsb, f.width) for f in fields)
-        w('    {"%s", 0x%08XU, 0x%08XU, RegisterAccess::%s, WriteEnable::%s, "%s", 0x%08XU, 0x%08XU, %s, %d, %d},'
-          % (name, addr, reset, access[acc], we, inst, w1c, rc, "true" if read_effect else "false",
-             field_start.get(key, 0), len(key)))
+        w('    {"%s", 0x%08XU, 0x%08XU, RegisterAccess::%s, WriteEnable::%s, "%s", 0x%08XU, 0x%08XU, 0x%08XU, %s, %d, %d},'
+          % (name, addr, reset, access[acc], we, inst, w1c, rc, fixed,
+             "true" if read_effect else "false", field_start.get(key, 0), len(key)))
     w("};")
     w("")
     w("constexpr BlockInfo kBlocks[] = {")
@@ -680,6 +774,10 @@ def emit_wiring_table(blocks, facts):
             w("constexpr FieldRef k%s%s[] = {%s};" % (
                 name.title().replace("_", ""), kind.title(),
                 ", ".join("{0x%08XU, 0x%08XU}" % ref for ref in wiring[kind]) or "{0, 0}"))
+        controls = facts.clock_controls.get(name, [])
+        w("constexpr ClockControl k%sControls[] = {%s};" % (
+            name.title().replace("_", ""),
+            ", ".join('{"%s", {0x%08XU, 0x%08XU}}' % c for c in controls) or '{"", {0, 0}}'))
     w("")
     w("constexpr BlockWiring kWiring[] = {")
     for base, name in rows:
@@ -688,6 +786,7 @@ def emit_wiring_table(blocks, facts):
         stem = name.title().replace("_", "")
         lists = "".join(", {k%s%s, %d}" % (stem, kind.title(), len(wiring[kind]))
                         for kind in WIRING_KINDS)
+        lists += ", {k%sControls, %d}" % (stem, len(facts.clock_controls.get(name, [])))
         w('    {"%s", 0x%08XU, {k%sIrqs, %d}%s},' % (name, base, stem, len(irqs), lists))
     w("};")
     w("")
@@ -770,6 +869,107 @@ def emit_irq_header(facts):
     return "\n".join(out) + "\n"
 
 
+CPP_KEYWORDS = {"and", "asm", "auto", "bool", "break", "case", "catch", "char", "class", "const",
+                "continue", "default", "delete", "do", "double", "else", "enum", "explicit",
+                "export", "extern", "false", "float", "for", "friend", "goto", "if", "inline",
+                "int", "long", "mutable", "namespace", "new", "not", "operator", "or", "private",
+                "protected", "public", "register", "return", "short", "signed", "sizeof",
+                "static", "struct", "switch", "template", "this", "throw", "true", "try",
+                "typedef", "typename", "union", "unsigned", "using", "virtual", "void",
+                "volatile", "while", "xor"}
+
+
+def emit_fields_header(blocks, qualified):
+    """constexpr descriptors of every field, one namespace per register, for the models."""
+    macros = set(RESERVED_MACROS)
+    for b in blocks.values():
+        for r in b.registers:
+            macros |= register_macro_names(r)
+            for f in r.fields:
+                macros |= {m for m, _ in field_macros(r, f, (r.name, f.name) in qualified)}
+    out = []
+    w = out.append
+    w("// %s" % BANNER)
+    w("//")
+    w("// Every field of every register as a constexpr descriptor: reg::REGISTER::field gives the")
+    w("// register's offset from its block's base (element 0 of an array, `stride` bytes apart),")
+    w("// the field's mask, lowest bit and width. The field's enumerated values are the macros of")
+    w("// the block's register header (REGISTER's field macro stem, then _VALUE).")
+    w("#pragma once")
+    w("")
+    w('#include "nwsim/field.h"')
+    w("")
+    w("namespace nwsim::reg {")
+    seen = set()
+    for b in blocks.values():
+        for r in b.registers:
+            if not r.fields:
+                continue
+            if r.name in macros:
+                raise SvdError("register %s has the name of a macro" % r.name)
+            if r.name in seen:
+                raise SvdError("register %s declared twice" % r.name)
+            seen.add(r.name)
+            w("")
+            w("namespace %s {" % r.name)
+            stride = r.stride if r.dim is not None else 0
+            for f in r.fields:
+                name = f.name + ("_" if f.name in CPP_KEYWORDS else "")
+                w("inline constexpr Field %s{0x%03XU, 0x%08XU, %d, %d, %d, %d};"
+                  % (name, r.offset, f.mask, f.lsb, f.width, stride, r.dim or 1))
+            w("}  // namespace %s" % r.name)
+    w("")
+    w("}  // namespace nwsim::reg")
+    return "\n".join(out) + "\n"
+
+
+def emit_pads_header(pads):
+    out = []
+    w = out.append
+    mux_base = "NW_REG_%s_BASE_ADDR" % pads.mux_registers[0].owner
+    pull_base = "NW_REG_%s_BASE_ADDR" % pads.pull_registers[0].owner
+    w("/* %s */" % BANNER)
+    w("#ifndef NW_REG_PADS_H_")
+    w("#define NW_REG_PADS_H_")
+    w("")
+    w("#include <stdint.h>")
+    w("")
+    w("/* Where each pin's pad controls lie. */")
+    w("#define NW_PAD_PINS %dU" % pads.pins)
+    w("")
+    w("/* Multiplexer: pin p's NW_PAD_MUX_WIDTH-bit field in register p / NW_PAD_MUX_PINS_PER_REG,")
+    w(" * at bit NW_PAD_MUX_WIDTH x (p % NW_PAD_MUX_PINS_PER_REG); pins below NW_PAD_MUX_PINS. */")
+    w("#define NW_PAD_MUX_PINS %dU" % pads.mux_pins)
+    w("#define NW_PAD_MUX_PINS_PER_REG %dU" % pads.mux_per_reg)
+    w("#define NW_PAD_MUX_WIDTH %dU" % pads.mux_width)
+    w("#define NW_PAD_MUX_FIELD_MASK 0x%XU" % ((1 << pads.mux_width) - 1))
+    w("#define NW_PAD_MUX_REGS %dU" % len(pads.mux_registers))
+    w("/* Offsets from %s of the multiplexer registers. */" % mux_base)
+    w("#define NW_PAD_MUX_OFFSETS {%s}" % ", ".join("0x%03XU" % r.offset for r in pads.mux_registers))
+    w("")
+    f = pads.fun_field
+    w("/* Function selection: pin p's field in element p / NW_PAD_FUN_SEL_PINS_PER_REG of %s," % pads.fun_register.name)
+    w(" * at bit NW_PAD_FUN_SEL_STRIDE x (p % NW_PAD_FUN_SEL_PINS_PER_REG); pins below")
+    w(" * NW_PAD_FUN_SEL_PINS carry signals, NW_PAD_FUN_SEL_REGS registers hold the fields. */")
+    w("#define NW_PAD_FUN_SEL_PINS %dU" % pads.fun_pins)
+    w("#define NW_PAD_FUN_SEL_PINS_PER_REG %dU" % pads.fun_per_reg)
+    w("#define NW_PAD_FUN_SEL_STRIDE %dU" % pads.fun_stride)
+    w("#define NW_PAD_FUN_SEL_FIELD_MASK 0x%XU" % ((1 << f.width) - 1))
+    w("#define NW_PAD_FUN_SEL_REGS %dU" % pads.fun_register.dim)
+    w("")
+    w("/* Pulls: pin p's bit pair i = p % NW_PAD_PULL_PINS_PER_REG in register")
+    w(" * p / NW_PAD_PULL_PINS_PER_REG (pull-down enable at bit 2i, pull-up enable at bit 2i + 1); in")
+    w(" * the last register the pairs start NW_PAD_PULL_PAIR_SHIFT pairs up. */")
+    w("#define NW_PAD_PULL_PINS_PER_REG %dU" % pads.pull_per_reg)
+    w("#define NW_PAD_PULL_PAIR_SHIFT %dU" % pads.pull_pair_shift)
+    w("#define NW_PAD_PULL_REGS %dU" % len(pads.pull_registers))
+    w("/* Offsets from %s of the pull registers. */" % pull_base)
+    w("#define NW_PAD_PULL_OFFSETS {%s}" % ", ".join("0x%03XU" % r.offset for r in pads.pull_registers))
+    w("")
+    w("#endif /* NW_REG_PADS_H_ */")
+    return "\n".join(out) + "\n"
+
+
 def outputs(blocks, facts=None):
     qualified = qualify_colliding_fields(blocks)
     files = {}
@@ -777,9 +977,12 @@ def outputs(blocks, facts=None):
         files[os.path.join(REG_DIR, "nw_reg_%s.h" % g.lower())] = emit_block_header(b, qualified)
     files[os.path.join(REG_DIR, "nw_reg_offset.h")] = emit_offset_header(blocks)
     files[SIM_TABLE] = emit_sim_table(blocks)
+    files[SIM_FIELDS] = emit_fields_header(blocks, qualified)
     if facts is not None:
         files[SIM_WIRING] = emit_wiring_table(blocks, facts)
         files[IRQ_HEADER] = emit_irq_header(facts)
+        if facts.pads is not None:
+            files[os.path.join(REG_DIR, "nw_reg_pads.h")] = emit_pads_header(facts.pads)
     return files
 
 

@@ -6,6 +6,7 @@
 
 #include "nw_reg_adc.h"
 #include "nwsim/chip.h"
+#include "nwsim/register_fields.h"
 #include "nwsim/clocks.h"
 
 namespace nwsim {
@@ -74,8 +75,7 @@ std::uint16_t AdcModel::code_for_volts(double volts) const {
 }
 
 Cycles AdcModel::conversion_cycles() {
-    const std::uint32_t divider =
-        ((peek(ADC_RF_CTL_OFFSET) & ADC_CLKDIV_MASK) >> ADC_CLKDIV_LSB) + 1;
+    const std::uint32_t divider = field(reg::ADC_RF_CTL::adc_clkdiv) + 1;
     const double hfclk = static_cast<double>(chip().clocks().hfclk);
     const auto cycles =
         static_cast<Cycles>(std::llround(hfclk * divider * kClocksPerConversion / kAdcClockHz));
@@ -83,8 +83,7 @@ Cycles AdcModel::conversion_cycles() {
 }
 
 std::uint32_t AdcModel::threshold() const {
-    const std::uint32_t t =
-        (peek(ADC_FIFO_CTL_OFFSET) & READ_REQ_THRESH_MASK) >> READ_REQ_THRESH_LSB;
+    const std::uint32_t t = field(reg::ADC_FIFO_CTL::read_req_thresh);
     return std::max<std::uint32_t>(t, 1);
 }
 
@@ -119,7 +118,7 @@ std::uint16_t AdcModel::sample(unsigned channel) {
 // upper half; a word that finds the FIFO full is lost and raises the error flag.
 void AdcModel::convert() {
     event_ = 0;
-    const unsigned channel = (peek(ADC_CHAN_CTL_OFFSET) & SELECT_CHAN_MASK) >> SELECT_CHAN_LSB;
+    const unsigned channel = field(reg::ADC_CHAN_CTL::select_chan);
     const std::uint16_t half = static_cast<std::uint16_t>((channel << 12) | sample(channel));
     if (!first_half_) {
         first_half_ = half;

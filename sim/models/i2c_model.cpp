@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "nw_reg_cpr.h"
+#include "nwsim/register_fields.h"
 #include "nw_reg_i2c.h"
 #include "nwsim/chip.h"
 
@@ -23,9 +23,6 @@ constexpr std::uint32_t kLowExtra = 1;
 constexpr std::uint32_t kMinHigh = 6;
 constexpr std::uint32_t kMinLow = 8;
 
-// The speed field: 1 standard, 2 fast (3, high speed, runs at the fast counts).
-constexpr std::uint32_t kStandardSpeed = 1;
-
 // Bits on the bus per phase: the address or data byte with its acknowledge; START and STOP one
 // SCL period each.
 constexpr unsigned kByteBits = 9;
@@ -33,7 +30,7 @@ constexpr unsigned kConditionBits = 1;
 
 }  // namespace
 
-I2cModel::I2cModel(Chip &chip) : RegisterBank(chip, "I2C"), cpr_(chip.bank("CPR")) {
+I2cModel::I2cModel(Chip &chip) : RegisterBank(chip, "I2C") {
     on_write(I2C_DATA_CMD_OFFSET, [this](const Write &w) {
         write_data_cmd(w.written);
         update_irq();
@@ -69,8 +66,6 @@ I2cModel::I2cModel(Chip &chip) : RegisterBank(chip, "I2C"), cpr_(chip.bank("CPR"
         update_irq();
         return value;
     });
-    // The functional clock (enable and divider) lives in CPR.
-    clock_watch_ = cpr_.watch(CPR_I2C_CLK_CTL_OFFSET, [this](std::uint32_t) { kick(); });
 }
 
 I2cModel::~I2cModel() {
@@ -123,12 +118,12 @@ bool I2cModel::slave_enabled() const {
 }
 
 Cycles I2cModel::bit_cycles() {
-    const std::uint32_t clk_ctl = cpr_.peek(CPR_I2C_CLK_CTL_OFFSET);
-    if ((clk_ctl & I2C_CLK_EN_BIT) == 0) {
+    if (clock_control("enable") == 0) {
         return 0;
     }
-    const std::uint32_t divider = ((clk_ctl & I2C_CLK_DIV_MASK) >> I2C_CLK_DIV_LSB) + 1;
-    const bool standard = ((peek(I2C_CON_OFFSET) & SPEED_MASK) >> SPEED_LSB) <= kStandardSpeed;
+    const std::uint32_t divider = clock_control("divider") + 1;
+    // High speed (3) runs at the fast counts.
+    const bool standard = field(reg::I2C_CON::speed) <= SPEED_STANDARD;
     const std::uint32_t high =
         peek(standard ? I2C_SS_SCL_HCNT_OFFSET : I2C_FS_SCL_HCNT_OFFSET) & SS_SCL_HCNT_MASK;
     const std::uint32_t low =

@@ -6,7 +6,7 @@
 // The bus is modelled at transaction level: devices attached to bus() (an EEPROM, ...) see the
 // controller's transactions in virtual time, a byte and its acknowledge every nine SCL periods. The
 // controller follows its soft reset and bus clock in CPR through the register-bank base, and its
-// functional clock (`i2c_clk_en`, `i2c_clk_div` of CPR_I2C_CLK_CTL) by watching CPR. See
+// functional clock, its clock controls `i2c_clk_en` and `i2c_clk_div` of CPR_I2C_CLK_CTL. See
 // docs/models.md, "I2C".
 #pragma once
 
@@ -85,6 +85,7 @@ class I2cModel : public RegisterBank {
     bool slave_enabled() const;
     bool can_run();
     void kick();
+    void on_clock_change() override { kick(); }
     void begin_command();
     void address_done();
     void data_done();
@@ -96,10 +97,8 @@ class I2cModel : public RegisterBank {
     void cancel_event();
     void push_received(std::uint8_t byte);
 
-    RegisterBank &cpr_;
     I2cBus bus_;
     SlavePort slave_{*this};
-    Subscription clock_watch_;
 
     std::deque<std::uint32_t> tx_fifo_;  // data-command words
     std::deque<std::uint8_t> rx_fifo_;

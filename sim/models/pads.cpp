@@ -2,17 +2,18 @@
 
 #include "nw_reg_cpr.h"
 #include "nw_reg_cprao.h"
+#include "nw_reg_pads.h"
 #include "nwsim/block_wiring.h"
 #include "nwsim/chip.h"
 
 namespace nwsim {
 namespace {
 
-constexpr unsigned kMuxPins = 35;       // CPR_CTL_MUXCTL1-3
-constexpr unsigned kFunctionPins = 32;  // CPR_GPIO_FUN_SEL(0-7), four pins each
-constexpr std::uint32_t kMuxOffsets[] = {CPR_CTL_MUXCTL1_OFFSET, CPR_CTL_MUXCTL2_OFFSET,
-                                         CPR_CTL_MUXCTL3_OFFSET};
-constexpr std::uint32_t kFunctionMask = GPIO_FUN_SEL0_MASK >> GPIO_FUN_SEL0_LSB;
+// Every pin the function selection registers hold a field for decodes, not only those the driver
+// programs.
+constexpr unsigned kFunctionPins = NW_PAD_FUN_SEL_REGS * NW_PAD_FUN_SEL_PINS_PER_REG;
+constexpr std::uint32_t kMuxOffsets[] = NW_PAD_MUX_OFFSETS;
+constexpr std::uint32_t kPullOffsets[] = NW_PAD_PULL_OFFSETS;
 
 }  // namespace
 
@@ -25,8 +26,8 @@ Pads::Pads(Chip &chip)
     for (std::uint32_t offset : kMuxOffsets) {
         subscriptions_.push_back(cpr_.watch(offset, [this](std::uint32_t) { update_routes(); }));
     }
-    for (unsigned i = 0; i < kFunctionPins / 4; ++i) {
-        subscriptions_.push_back(cpr_.watch(CPR_GPIO_FUN_SEL_OFFSET + 4 * i,
+    for (unsigned i = 0; i < NW_PAD_FUN_SEL_REGS; ++i) {
+        subscriptions_.push_back(cpr_.watch(CPR_GPIO_FUN_SEL_ADDR(i) - NW_REG_CPR_BASE_ADDR,
                                             [this](std::uint32_t) { update_routes(); }));
     }
     subscriptions_.push_back(cpr_.watch(RegisterBank::kEveryRegister, [this](std::uint32_t o) {
@@ -34,27 +35,32 @@ Pads::Pads(Chip &chip)
             update_routes();
         }
     }));
-    for (std::uint32_t offset :
-         {CPRAO_AON_PECTRL1_OFFSET, CPRAO_AON_PECTRL2_OFFSET, CPRAO_AON_PUCTRL1_OFFSET,
-          static_cast<std::uint32_t>(RegisterBank::kEveryRegister)}) {
+    for (std::uint32_t offset : kPullOffsets) {
         subscriptions_.push_back(cprao_.watch(offset, [this](std::uint32_t) { update_pulls(); }));
     }
+    subscriptions_.push_back(
+        cprao_.watch(RegisterBank::kEveryRegister, [this](std::uint32_t) { update_pulls(); }));
     update_routes();
     update_pulls();
 }
 
 unsigned Pads::mux(unsigned pin) const {
-    if (pin >= kMuxPins) {
+    if (pin >= NW_PAD_MUX_PINS) {
         return 0;
     }
-    return (cpr_.peek(kMuxOffsets[pin / 16]) >> (2 * (pin % 16))) & 0x3u;
+    return (cpr_.peek(kMuxOffsets[pin / NW_PAD_MUX_PINS_PER_REG]) >>
+            (NW_PAD_MUX_WIDTH * (pin % NW_PAD_MUX_PINS_PER_REG))) &
+           NW_PAD_MUX_FIELD_MASK;
 }
 
 unsigned Pads::function(unsigned pin) const {
     if (pin >= kFunctionPins) {
         return 0;
     }
-    return (cpr_.peek(CPR_GPIO_FUN_SEL_OFFSET + 4 * (pin / 4)) >> (8 * (pin % 4))) & kFunctionMask;
+    const unsigned reg = pin / NW_PAD_FUN_SEL_PINS_PER_REG;
+    return (cpr_.peek(CPR_GPIO_FUN_SEL_ADDR(reg) - NW_REG_CPR_BASE_ADDR) >>
+            (NW_PAD_FUN_SEL_STRIDE * (pin % NW_PAD_FUN_SEL_PINS_PER_REG))) &
+           NW_PAD_FUN_SEL_FIELD_MASK;
 }
 
 void Pads::update_routes() {
@@ -85,13 +91,13 @@ void Pads::update_routes() {
 // registers with i = pin & 15, pins from 32 after the 4-bit field of CPRAO_AON_PUCTRL1
 // (i = (pin & 15) + 2). Pairs past bit 31 (pins 46, 47) do not exist.
 unsigned Pads::pull_enables(unsigned pin) const {
-    constexpr std::uint32_t kRegisters[] = {CPRAO_AON_PECTRL1_OFFSET, CPRAO_AON_PECTRL2_OFFSET,
-                                            CPRAO_AON_PUCTRL1_OFFSET};
-    const unsigned pair = 2 * ((pin & 15) + (pin >= 32 ? PUCTRL_1_WIDTH / 2 : 0));
-    if (pin >= PinNet::kPins || pair + 1 >= 32) {
+    const unsigned reg = pin / NW_PAD_PULL_PINS_PER_REG;
+    const unsigned shift = reg + 1 == NW_PAD_PULL_REGS ? NW_PAD_PULL_PAIR_SHIFT : 0;
+    const unsigned pair = 2 * (pin % NW_PAD_PULL_PINS_PER_REG + shift);
+    if (pin >= PinNet::kPins || reg >= NW_PAD_PULL_REGS || pair + 1 >= 32) {
         return 0;
     }
-    return (cprao_.peek(kRegisters[pin / 16]) >> pair) & 0x3u;
+    return (cprao_.peek(kPullOffsets[reg]) >> pair) & 0x3u;
 }
 
 void Pads::update_pulls() {

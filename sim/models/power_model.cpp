@@ -5,6 +5,7 @@
 #include "nw_reg_cprao.h"
 #include "nw_reg_rtc.h"
 #include "nwsim/chip.h"
+#include "nwsim/register_fields.h"
 
 namespace nwsim {
 namespace {
@@ -61,10 +62,10 @@ void PowerModel::check_power_keys() {
     const std::uint32_t high = rtc_->peek(RTC_PWRKEY_CTRL3_OFFSET);
     const std::uint64_t enabled =
         rtc_->peek(RTC_PWRKEY_CTRL1_OFFSET) |
-        (std::uint64_t{(high & POWKEY_EN_H_MASK) >> POWKEY_EN_H_LSB} << 32);
+        (std::uint64_t{reg::RTC_PWRKEY_CTRL3::powkey_en_h.get(high)} << 32);
     const std::uint64_t wake_low =
         rtc_->peek(RTC_PWRKEY_CTRL0_OFFSET) |
-        (std::uint64_t{(high & POWKEY_EDGE_H_MASK) >> POWKEY_EDGE_H_LSB} << 32);
+        (std::uint64_t{reg::RTC_PWRKEY_CTRL3::powkey_edge_h.get(high)} << 32);
     const std::uint64_t levels = chip().pins().levels();
     const std::uint64_t at_wake_level = (levels ^ wake_low) & enabled;
     if (at_wake_level != 0) {
@@ -86,15 +87,12 @@ std::string PowerModel::supplies() const {
                ((isolation & bit) != 0 ? " isolated" : "");
     };
     std::string text;
-    text += "core LDO: work " + hex((bbldo & CORELOD_ADJ_WORK_MASK) >> CORELOD_ADJ_WORK_LSB) +
-            ", sleep " + hex((bbldo & CORELOD_ADJ_SLEEP_MASK) >> CORELOD_ADJ_SLEEP_LSB) +
-            "; low-power LDO " +
-            hex((peek(CPRAO_AON_LPOLDO_ADJ_OFFSET) & BB_LPOLDO_ADJ_MASK) >> BB_LPOLDO_ADJ_LSB) +
-            "\n";
-    text +=
-        std::string("DCDC: ") + on_off(dcdc_on) + ", level " +
-        std::to_string((peek(CPRAO_AON_DCDC_CTR_REG1_OFFSET) & DCDC_CTRL_MASK) >> DCDC_CTRL_LSB) +
-        "; core supplied by the " + (core_on_dcdc ? "DCDC" : "LDO") + "\n";
+    text += "core LDO: work " + hex(reg::CPRAO_AON_BBLDO_ADJ::corelod_adj_work.get(bbldo)) +
+            ", sleep " + hex(reg::CPRAO_AON_BBLDO_ADJ::corelod_adj_sleep.get(bbldo)) +
+            "; low-power LDO " + hex(field(reg::CPRAO_AON_LPOLDO_ADJ::bb_lpoldo_adj)) + "\n";
+    text += std::string("DCDC: ") + on_off(dcdc_on) + ", level " +
+            std::to_string(field(reg::CPRAO_AON_DCDC_CTR_REG1::dcdc_ctrl)) +
+            "; core supplied by the " + (core_on_dcdc ? "DCDC" : "LDO") + "\n";
     text += "domains: ROM " + domain(VDDROM_EN_BIT) + ", modem " + domain(VDDMDM_EN_BIT) +
             ", RF digital LDO " +
             on_off((peek(CPRAO_AON_CORELDO_EN_OFFSET) & BB_CORERFLDO_EN_BIT) != 0) + "\n";

@@ -1,7 +1,7 @@
 #include "models/pwm_capture_model.h"
 
 #include "models/pwm_clock.h"
-#include "nw_reg_cpr.h"
+#include "nwsim/register_fields.h"
 #include "nw_reg_pwm_comn.h"
 #include "nwsim/chip.h"
 
@@ -12,10 +12,6 @@ namespace {
 // values select nothing.
 constexpr unsigned kInputPins[] = {3, 8, 9, 4, 5, 6};
 constexpr unsigned kNoPin = 0xFF;
-
-constexpr unsigned kModeRise = 0;
-constexpr unsigned kModeFall = 1;
-constexpr unsigned kModeBoth = 2;
 
 }  // namespace
 
@@ -43,12 +39,13 @@ PwmCaptureModel::PwmCaptureModel(Chip &chip) : RegisterBank(chip, "PWM_COMN") {
             }
         }
     });
-    // The counters go on from their counts at the new PWM clock.
-    clock_watch_ = chip.bank("CPR").watch(CPR_PWM_CLK_CTL_OFFSET, [this](std::uint32_t) {
-        for (unsigned ch = 0; ch < kChannels; ++ch) {
-            follow_counter(ch);
-        }
-    });
+}
+
+// The counters go on from their counts at the new PWM clock.
+void PwmCaptureModel::on_clock_change() {
+    for (unsigned ch = 0; ch < kChannels; ++ch) {
+        follow_counter(ch);
+    }
 }
 
 PwmCaptureModel::~PwmCaptureModel() {
@@ -60,7 +57,7 @@ PwmCaptureModel::~PwmCaptureModel() {
 }
 
 std::uint32_t PwmCaptureModel::control(unsigned ch) const {
-    return peek(CAP_TIM_CTL_OFFSET + 4 * ch);
+    return peek(reg::CAP_TIM_CTL::capture_enable.at(ch));
 }
 
 unsigned PwmCaptureModel::input_pin(unsigned ch) const {
@@ -68,14 +65,14 @@ unsigned PwmCaptureModel::input_pin(unsigned ch) const {
     if ((ctl & CAPTURE_ENABLE_BIT) == 0) {
         return kNoPin;
     }
-    const unsigned sel = (ctl & CAPTURE_SIG_SEL_MASK) >> CAPTURE_SIG_SEL_LSB;
+    const unsigned sel = reg::CAP_TIM_CTL::capture_sig_sel.get(ctl);
     return sel < std::size(kInputPins) ? kInputPins[sel] : kNoPin;
 }
 
 // clk_div_val 0 counts every PWM clock, v = 1 .. 12 every v + 1.
 Cycles PwmCaptureModel::tick_cycles(unsigned ch) {
-    const std::uint32_t div = (control(ch) & CLK_DIV_VAL_MASK) >> CLK_DIV_VAL_LSB;
-    return pwm_clocks_to_cycles(chip(), div == 0 ? 1 : div + 1);
+    const std::uint32_t div = field(reg::CAP_TIM_CTL::clk_div_val, ch);
+    return pwm_clocks_to_cycles(*this, chip().clocks(), div == 0 ? 1 : div + 1);
 }
 
 std::uint16_t PwmCaptureModel::counter(unsigned ch) {
@@ -118,7 +115,7 @@ void PwmCaptureModel::input_changed(unsigned ch, bool level) {
         accept(ch, level);
         return;
     }
-    const Cycles steps = ((ctl & DBC_STEP_MASK) >> DBC_STEP_LSB) + 1;
+    const Cycles steps = reg::CAP_TIM_CTL::dbc_step.get(ctl) + 1;
     const Cycles tick = tick_cycles(ch);
     c.debounce = clock().schedule_in(steps * (tick == 0 ? 1 : tick), [this, ch, level] {
         channels_[ch].debounce = 0;
@@ -136,13 +133,13 @@ void PwmCaptureModel::accept(unsigned ch, bool level) {
     }
     c.level = level;
     const std::uint32_t ctl = control(ch);
-    const unsigned mode = (ctl & CAPTURE_MODE_MASK) >> CAPTURE_MODE_LSB;
-    const bool wanted =
-        (mode == kModeRise && level) || (mode == kModeFall && !level) || mode == kModeBoth;
+    const unsigned mode = reg::CAP_TIM_CTL::capture_mode.get(ctl);
+    const bool wanted = (mode == CAPTURE_MODE_RISE && level) ||
+                        (mode == CAPTURE_MODE_FALL && !level) || mode == CAPTURE_MODE_BOTH;
     if (!wanted) {
         return;
     }
-    const unsigned every = ((ctl & CAPTURE_PSC_MASK) >> CAPTURE_PSC_LSB) + 1;
+    const unsigned every = reg::CAP_TIM_CTL::capture_psc.get(ctl) + 1;
     if (++c.edges < every) {
         return;
     }

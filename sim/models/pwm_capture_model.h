@@ -42,6 +42,7 @@ class PwmCaptureModel : public RegisterBank {
 
     void on_reset() override;
     void on_run_change(bool running) override;
+    void on_clock_change() override;
     std::uint32_t control(unsigned ch) const;
     unsigned input_pin(unsigned ch) const;
     void follow_counter(unsigned ch);
@@ -51,7 +52,6 @@ class PwmCaptureModel : public RegisterBank {
 
     std::array<Channel, kChannels> channels_{};
     std::shared_ptr<void> pin_watch_;
-    Subscription clock_watch_;
 };
 
 PwmCaptureModel &pwm_capture_model(Chip &chip);

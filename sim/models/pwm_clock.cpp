@@ -1,31 +1,24 @@
 #include "models/pwm_clock.h"
 
 #include "nw_reg_cpr.h"
-#include "nwsim/chip.h"
 #include "nwsim/clocks.h"
+#include "nwsim/register_bank.h"
 
 namespace nwsim {
-namespace {
 
-constexpr std::uint32_t kSourceHfDivided = 0;
-constexpr std::uint32_t kSourceLfDivided = 1;
-constexpr std::uint32_t kSourceLf = 4;
-
-}  // namespace
-
-Cycles pwm_clocks_to_cycles(Chip &chip, std::uint64_t pwm_clocks) {
-    const std::uint32_t ctl = chip.bank("CPR").peek(CPR_PWM_CLK_CTL_OFFSET);
-    if ((ctl & PWM_CLK_EN_BIT) == 0) {
+Cycles pwm_clocks_to_cycles(const RegisterBank &block, const ChipClocks &clocks,
+                            std::uint64_t pwm_clocks) {
+    if (block.clock_control("enable") == 0) {
         return 0;
     }
-    const std::uint64_t divider = 2 * (((ctl & PWM_CLK0_DIV_MASK) >> PWM_CLK0_DIV_LSB) + 1);
-    switch ((ctl & PWM_CLKSEL_MASK) >> PWM_CLKSEL_LSB) {
-        case kSourceHfDivided:
+    const std::uint64_t divider = 2 * (std::uint64_t{block.clock_control("divider")} + 1);
+    switch (block.clock_control("source")) {
+        case PWM_CLKSEL_HF_DIV:
             return pwm_clocks * divider;
-        case kSourceLfDivided:
-            return chip.clocks().lf_periods_to_cycles(pwm_clocks * divider);
-        case kSourceLf:
-            return chip.clocks().lf_periods_to_cycles(pwm_clocks);
+        case PWM_CLKSEL_LF_DIV:
+            return clocks.lf_periods_to_cycles(pwm_clocks * divider);
+        case PWM_CLKSEL_LF:
+            return clocks.lf_periods_to_cycles(pwm_clocks);
         default:
             return 0;
     }

@@ -1,6 +1,7 @@
 // The PWM clock that CPR_PWM_CLK_CTL gives the PWM block's channels, capture counters and PWM
-// timers: `pwm_clk_en`, source `pwm_clksel` (0: the high-frequency clock, 1: the low-frequency
-// clock, each over 2 x (pwm_clk0_div + 1); 4: the low-frequency clock undivided).
+// timers, read through the clock controls of the block asking: "enable" (`pwm_clk_en`), "source"
+// (`pwm_clksel`: the high-frequency or the low-frequency clock over 2 x ("divider" + 1), or the
+// low-frequency clock undivided) and "divider" (`pwm_clk0_div`).
 #pragma once
 
 #include <cstdint>
@@ -9,10 +10,12 @@
 
 namespace nwsim {
 
-class Chip;
+class RegisterBank;
+class ChipClocks;
 
-// Core cycles that `pwm_clocks` PWM clocks last at the current setting; 0 while the PWM clock is
-// off or its source is not one of the three.
-Cycles pwm_clocks_to_cycles(Chip &chip, std::uint64_t pwm_clocks);
+// Core cycles that `pwm_clocks` PWM clocks last at the setting `block` follows; 0 while the PWM
+// clock is off or its source is not one of the three.
+Cycles pwm_clocks_to_cycles(const RegisterBank &block, const ChipClocks &clocks,
+                            std::uint64_t pwm_clocks);
 
 }  // namespace nwsim

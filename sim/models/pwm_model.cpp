@@ -4,15 +4,12 @@
 #include <string>
 
 #include "models/pwm_clock.h"
-#include "nw_reg_cpr.h"
+#include "nwsim/register_fields.h"
 #include "nw_reg_pwm.h"
 #include "nwsim/chip.h"
 
 namespace nwsim {
 namespace {
-
-constexpr unsigned kModeCentre = 2;
-constexpr unsigned kModeEdge = 3;
 
 // Complementary outputs exist on channels 0-3.
 constexpr unsigned kComplementaryChannels = 4;
@@ -28,7 +25,6 @@ std::string instance_name(unsigned index) {
 PwmChannelModel::PwmChannelModel(Chip &chip, unsigned index)
     : RegisterBank(chip, instance_name(index)),
       index_(index),
-      cpr_(chip.bank("CPR")),
       pins_(chip.pins()),
       main_signal_(pins_.signal(instance_name(index))) {
     if (index < kComplementaryChannels) {
@@ -48,10 +44,6 @@ PwmChannelModel::PwmChannelModel(Chip &chip, unsigned index)
         }
     });
     on_write(PWM_EN_OFFSET, [this](const Write &) { reconsider(); });
-    subscriptions_.push_back(cpr_.watch(CPR_PWM_CLK_CTL_OFFSET, [this](std::uint32_t) {
-        stop_counting();
-        reconsider();
-    }));
     if (index_ == 0) {
         on_write(PWM_BREAK_CTL_OFFSET, [this](const Write &w) {
             update_brakes((w.written & PWM_BREAK_CTL_CLEAR_BIT) != 0);
@@ -90,19 +82,22 @@ PwmChannelModel *PwmChannelModel::channel0() {
 
 PwmChannelModel::Settings PwmChannelModel::registers() const {
     Settings s;
-    s.mode = (peek(PWM_EN_OFFSET) & MODE_MASK) >> MODE_LSB;
-    const std::uint32_t ocpy = peek(PWM_OCPY_OFFSET);
-    s.top = (ocpy & OCPY_RATIO_CONFIG_MASK) >> OCPY_RATIO_CONFIG_LSB;
-    s.ratio = (ocpy & OCPY_RATIO_MASK) >> OCPY_RATIO_LSB;
-    s.prescale = ((peek(PWM_PERIOD_OFFSET) & PERIOD_MASK) >> PERIOD_LSB) + 1;
+    s.mode = field(reg::PWM_EN::mode);
+    s.top = field(reg::PWM_OCPY::ocpy_ratio_config);
+    s.ratio = field(reg::PWM_OCPY::ocpy_ratio);
+    s.prescale = field(reg::PWM_PERIOD::period) + 1;
     s.complementary = index_ < kComplementaryChannels && (peek(PWM_COMPEN_OFFSET) & PWMCOMPEN_BIT);
-    s.dead_time =
-        s.complementary ? ((peek(PWM_COMPTIME_OFFSET) & COMPTIME_MASK) >> COMPTIME_LSB) + 1 : 0;
+    s.dead_time = s.complementary ? field(reg::PWM_COMPTIME::comptime) + 1 : 0;
     return s;
 }
 
 Cycles PwmChannelModel::pwm_clock_cycles(std::uint64_t pwm_clocks) {
-    return pwm_clocks_to_cycles(chip(), pwm_clocks);
+    return pwm_clocks_to_cycles(*this, chip().clocks(), pwm_clocks);
+}
+
+void PwmChannelModel::on_clock_change() {
+    stop_counting();
+    reconsider();
 }
 
 bool PwmChannelModel::enabled() {
@@ -178,10 +173,10 @@ void PwmChannelModel::plan_cycle() {
     std::uint64_t counts = 0;
     std::uint64_t begin = 0;
     std::uint64_t end = 0;
-    if (s.mode == kModeEdge) {
+    if (s.mode == MODE_EDGE) {
         counts = std::uint64_t{s.top} + 1;
         end = std::min<std::uint64_t>(s.ratio, counts);
-    } else if (s.mode == kModeCentre) {
+    } else if (s.mode == MODE_CENTRE) {
         counts = 2 * std::uint64_t{s.top};
         begin = std::min(s.ratio, s.top);
         end = counts - begin;
@@ -272,9 +267,9 @@ void PwmChannelModel::drive() {
 // while the input is inactive. pwm_brk_sync reads 1 while any pair is held; `clear` reads back 0.
 void PwmChannelModel::update_brakes(bool clear_written) {
     std::uint32_t ctl = peek(PWM_BREAK_CTL_OFFSET);
-    const std::uint32_t enable = (ctl & PWM_BRK_ENABLE_MASK) >> PWM_BRK_ENABLE_LSB;
-    const std::uint32_t mask = (ctl & PWM_BRK_MASK_MASK) >> PWM_BRK_MASK_LSB;
-    const std::uint32_t active_low = (ctl & PWM_BRK_INV_MASK) >> PWM_BRK_INV_LSB;
+    const std::uint32_t enable = reg::PWM_BREAK_CTL::pwm_brk_enable.get(ctl);
+    const std::uint32_t mask = reg::PWM_BREAK_CTL::pwm_brk_mask.get(ctl);
+    const std::uint32_t active_low = reg::PWM_BREAK_CTL::pwm_brk_inv.get(ctl);
     const bool software = (ctl & BRK_MODE_BIT) != 0;
     bool any = false;
     bool changed = false;

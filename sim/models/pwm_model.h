@@ -61,6 +61,7 @@ class PwmChannelModel : public RegisterBank {
 
     void on_reset() override;
     void on_run_change(bool running) override;
+    void on_clock_change() override;
 
     Settings registers() const;
     bool enabled();
@@ -78,7 +79,6 @@ class PwmChannelModel : public RegisterBank {
     PwmChannelModel *channel0();
 
     unsigned index_;
-    RegisterBank &cpr_;
     PinNet &pins_;
     PinNet::Signal main_signal_;
     std::optional<PinNet::Signal> inv_signal_;

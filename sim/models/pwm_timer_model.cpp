@@ -3,7 +3,7 @@
 #include <string>
 
 #include "models/pwm_clock.h"
-#include "nw_reg_cpr.h"
+#include "nwsim/register_fields.h"
 #include "nw_reg_pwm_timer.h"
 #include "nwsim/chip.h"
 
@@ -19,13 +19,14 @@ PwmTimerModel::PwmTimerModel(Chip &chip) : RegisterBank(chip, "PWM_TIMER") {
     on_read(PWM_TIMER_CURRENTVAL_OFFSET, kTimers, PWM_TIMER_REG_SIZE, [this](std::uint32_t offset) {
         return current_value((offset - PWM_TIMER_CURRENTVAL_OFFSET) / PWM_TIMER_REG_SIZE);
     });
-    // A new PWM clock starts each running timer's phase again at the new rate.
-    clock_watch_ = chip.bank("CPR").watch(CPR_PWM_CLK_CTL_OFFSET, [this](std::uint32_t) {
-        for (unsigned i = 0; i < kTimers; ++i) {
-            stop(i);
-            follow(i);
-        }
-    });
+}
+
+// A new PWM clock starts each running timer's phase again at the new rate.
+void PwmTimerModel::on_clock_change() {
+    for (unsigned i = 0; i < kTimers; ++i) {
+        stop(i);
+        follow(i);
+    }
 }
 
 PwmTimerModel::~PwmTimerModel() {
@@ -44,18 +45,15 @@ std::uint32_t PwmTimerModel::control(unsigned i) const {
 // each phase lasts one clock more (a count of 0 is one clock), with it a count of 0 skips the
 // phase, so 0 % and 100 % are possible.
 std::uint64_t PwmTimerModel::phase_clocks(unsigned i, bool high) const {
-    const std::uint32_t count =
-        high ? (peek(PWM_TIMER_LOADCOUNT2_OFFSET + PWM_LOAD_CNT2_REG_SIZE * i) & TIMER_LC2_MASK) >>
-                   TIMER_LC2_LSB
-             : (peek(PWM_TIMER_LOADCOUNT_OFFSET + PWM_TIMER_REG_SIZE * i) & TIMER_LC_MASK) >>
-                   TIMER_LC_LSB;
+    const std::uint32_t count = high ? field(reg::PWM_TIMER_LOADCOUNT2::timer_lc2, i)
+                                     : field(reg::PWM_TIMER_LOADCOUNT::timer_lc, i);
     const bool zero_to_hundred = (control(i) & TIMER_ON10OPWM_EN_BIT) != 0;
     return zero_to_hundred ? count : std::uint64_t{count} + 1;
 }
 
 void PwmTimerModel::follow(unsigned i) {
-    const bool go =
-        running() && (control(i) & TIMER_EN_BIT) != 0 && pwm_clocks_to_cycles(chip(), 1) != 0;
+    const bool go = running() && (control(i) & TIMER_EN_BIT) != 0 &&
+                    pwm_clocks_to_cycles(*this, chip().clocks(), 1) != 0;
     if (!go) {
         stop(i);
     } else if (!timers_[i].counting) {
@@ -86,7 +84,7 @@ void PwmTimerModel::start_phase(unsigned i, bool high) {
     t.phase_clocks = clocks;
     set_output(i, high && (control(i) & TIMER_PWM_BIT) != 0);
     const bool next = phase_clocks(i, !high) == 0 ? high : !high;
-    t.event = clock().schedule_in(pwm_clocks_to_cycles(chip(), clocks),
+    t.event = clock().schedule_in(pwm_clocks_to_cycles(*this, chip().clocks(), clocks),
                                   [this, i, next] { start_phase(i, next); });
 }
 
@@ -116,7 +114,7 @@ std::uint32_t PwmTimerModel::current_value(unsigned i) {
     if (t.event == 0) {
         return 0;
     }
-    const Cycles per_clock = pwm_clocks_to_cycles(chip(), 1);
+    const Cycles per_clock = pwm_clocks_to_cycles(*this, chip().clocks(), 1);
     const std::uint64_t elapsed = per_clock == 0 ? 0 : (clock().now() - t.phase_start) / per_clock;
     return static_cast<std::uint32_t>((t.phase_clocks - std::min(elapsed, t.phase_clocks)) &
                                       TIMER_CV_MASK);

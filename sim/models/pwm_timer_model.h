@@ -41,6 +41,7 @@ class PwmTimerModel : public RegisterBank {
 
     void on_reset() override;
     void on_run_change(bool running) override;
+    void on_clock_change() override;
     std::uint32_t control(unsigned i) const;
     std::uint64_t phase_clocks(unsigned i, bool high) const;
     void follow(unsigned i);
@@ -51,7 +52,6 @@ class PwmTimerModel : public RegisterBank {
 
     std::array<Timer, kTimers> timers_{};
     std::array<PinNet::Probe, kTimers> probes_{};
-    Subscription clock_watch_;
 };
 
 PwmTimerModel &pwm_timer_model(Chip &chip);

@@ -4,6 +4,7 @@
 
 #include "models/rtc_model.h"
 #include "nw_reg_rtc.h"
+#include "nwsim/register_fields.h"
 #include "nwsim/chip.h"
 
 namespace nwsim {
@@ -55,7 +56,7 @@ void RtcModel::calibrator_enable_written(const Write &w) {
         if ((config & FREQ_ADJ_SOFTEN_BIT) == 0) {
             if ((config & FREQ_ADJ_HW_CLR_BIT) != 0) {
                 store(RTC_RCCAL_ADJ_VAL_OFFSET,
-                      (config & FREQ_ADJ_OFFSET_MASK) >> FREQ_ADJ_OFFSET_LSB);
+                      reg::RTC_RCCAL_ADJ_CFG::freq_adj_offset.get(config));
             }
             chip().clocks().set_rc_code(peek(RTC_RCCAL_ADJ_VAL_OFFSET) & RC_ADJ_MASK);
         }
@@ -84,9 +85,9 @@ void RtcModel::window_done() {
         const std::uint32_t steps = peek(RTC_RCCAL_ADJ_STEP_OFFSET);
         std::uint32_t step = 0;
         if (difference > (peek(RTC_RCCAL_LIM2_OFFSET) & LIM2_MASK)) {
-            step = (steps & ADJ_STEP_LIM2_MASK) >> ADJ_STEP_LIM2_LSB;
+            step = reg::RTC_RCCAL_ADJ_STEP::adj_step_lim2.get(steps);
         } else if (difference > (peek(RTC_RCCAL_LIM1_OFFSET) & LIM1_MASK)) {
-            step = (steps & ADJ_STEP_LIM1_MASK) >> ADJ_STEP_LIM1_LSB;
+            step = reg::RTC_RCCAL_ADJ_STEP::adj_step_lim1.get(steps);
         }
         // A count past the load is a slow RC: a higher code makes it faster.
         const bool up = past_load != ((config & FREQ_ADJ_INV_BIT) != 0);

@@ -2,6 +2,7 @@
 
 #include "nw_reg_rtc.h"
 #include "nwsim/chip.h"
+#include "nwsim/register_fields.h"
 
 namespace nwsim {
 namespace {
@@ -18,10 +19,6 @@ constexpr MatchChannel kMatchChannels[] = {
     {RTC_CMR_TWO_OFFSET, EOI_T2_BIT},
     {RTC_CMR_THREE_OFFSET, EOI_T3_BIT},
 };
-
-std::uint32_t field(std::uint32_t word, std::uint32_t mask, unsigned lsb) {
-    return (word & mask) >> lsb;
-}
 
 }  // namespace
 
@@ -109,10 +106,10 @@ void RtcModel::start_second() {
 
 void RtcModel::second_elapsed() {
     const std::uint32_t now = peek(RTC_CCVR_OFFSET);
-    std::uint32_t sec = field(now, RTC_CCVR_SEC_MASK, RTC_CCVR_SEC_LSB);
-    std::uint32_t min = field(now, RTC_CCVR_MIN_MASK, RTC_CCVR_MIN_LSB);
-    std::uint32_t hour = field(now, RTC_CCVR_HOUR_MASK, RTC_CCVR_HOUR_LSB);
-    std::uint32_t day = field(now, RTC_CCVR_DAY_MASK, RTC_CCVR_DAY_LSB);
+    std::uint32_t sec = reg::RTC_CCVR::rtc_ccvr_sec.get(now);
+    std::uint32_t min = reg::RTC_CCVR::rtc_ccvr_min.get(now);
+    std::uint32_t hour = reg::RTC_CCVR::rtc_ccvr_hour.get(now);
+    std::uint32_t day = reg::RTC_CCVR::rtc_ccvr_day.get(now);
     std::uint32_t weekday = peek(RTC_WVR_OFFSET) & WVR_MASK;
 
     std::uint32_t events = EOI_SE_BIT;
@@ -132,14 +129,13 @@ void RtcModel::second_elapsed() {
     }
     const std::uint32_t time =
         (sec << RTC_CCVR_SEC_LSB) | (min << RTC_CCVR_MIN_LSB) | (hour << RTC_CCVR_HOUR_LSB);
-    store(RTC_CCVR_OFFSET, ((day << RTC_CCVR_DAY_LSB) & RTC_CCVR_DAY_MASK) | time);
+    store(RTC_CCVR_OFFSET, reg::RTC_CCVR::rtc_ccvr_day.put(time, day));
     store(RTC_WVR_OFFSET, weekday);
 
     // The match registers share the counter's layout below bit 17; the weekday mask is above.
     for (const MatchChannel &channel : kMatchChannels) {
         const std::uint32_t match = peek(channel.offset);
-        const std::uint32_t weekdays =
-            field(match, RTC_CMR_WEEK_MATCH1_MASK, RTC_CMR_WEEK_MATCH1_LSB);
+        const std::uint32_t weekdays = reg::RTC_CMR_ONE::rtc_cmr_week_match1.get(match);
         if (((weekdays >> weekday) & 1u) != 0 && (match & ~RTC_CMR_WEEK_MATCH1_MASK) == time) {
             events |= channel.event;
         }

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "nw_reg_cpr.h"
+#include "nwsim/register_fields.h"
 #include "nw_reg_spi.h"
 #include "nwsim/chip.h"
 
@@ -17,19 +17,13 @@ std::string instance_name(unsigned index) {
     return "SPI" + std::to_string(index);
 }
 
-// Transfer modes of ssi_tmod: 1 transmits only (received frames are dropped); the others run as
-// transmit and receive.
-constexpr std::uint32_t kTransmitOnly = 1;
 // The shortest frame the controller shifts.
 constexpr unsigned kMinFrameBits = 4;
 
 }  // namespace
 
 SpiModel::SpiModel(Chip &chip, unsigned index)
-    : RegisterBank(chip, instance_name(index)),
-      cpr_(chip.bank("CPR")),
-      index_(index),
-      port_(chip.clock(), kFifoDepth) {
+    : RegisterBank(chip, instance_name(index)), index_(index), port_(chip.clock(), kFifoDepth) {
     port_.set_select_hold(SerialPort::SelectHold::kUntilDisabled);
     port_.connect(SerialLink{[this](bool active) { select(active); },
                              [this](std::uint32_t mosi, unsigned bits, unsigned mode) {
@@ -37,7 +31,7 @@ SpiModel::SpiModel(Chip &chip, unsigned index)
                              }});
     port_.on_change([this] {
         // Transmit-only mode keeps no received frame.
-        if (((peek(SPI_CTRL0_OFFSET) & SSI_TMOD_MASK) >> SSI_TMOD_LSB) == kTransmitOnly) {
+        if (transmit_only()) {
             while (port_.rx_level() != 0) {
                 port_.pop();
             }
@@ -47,12 +41,8 @@ SpiModel::SpiModel(Chip &chip, unsigned index)
 
     // The frame format and the divider can change only while the master is disabled.
     for (std::uint32_t offset : {SPI_CTRL0_OFFSET, SPI_BAUD_OFFSET}) {
-        on_write(offset, [this](const Write &w) {
-            if (port_.enabled()) {
-                store(w.offset, w.previous);
-            }
-            configure();
-        });
+        on_pre_write(offset, [this](const Write &) { return !port_.enabled(); });
+        on_write(offset, [this](const Write &) { configure(); });
     }
     on_write(SPI_EN_OFFSET, [this](const Write &w) {
         write_enable(w);
@@ -77,8 +67,6 @@ SpiModel::SpiModel(Chip &chip, unsigned index)
             [this](std::uint32_t) { return static_cast<std::uint32_t>(port_.tx_level()); });
     on_read(SPI_RXFLR_OFFSET,
             [this](std::uint32_t) { return static_cast<std::uint32_t>(port_.rx_level()); });
-    // The controller clock lives in CPR (SPI1 and SPI2).
-    clock_watch_ = cpr_.watch(CPR_SSI1_MCLK_CTL_OFFSET, [this](std::uint32_t) { configure(); });
     configure();
 }
 
@@ -110,25 +98,25 @@ void SpiModel::on_run_change(bool running) {
 
 Cycles SpiModel::frame_cycles() {
     std::uint32_t divider = 1;  // controller clock periods per core cycle
-    if (index_ != 0) {
-        const std::uint32_t mclk = cpr_.peek(CPR_SSI1_MCLK_CTL_OFFSET);
-        const bool on = (mclk & (index_ == 1 ? SSI_MCLK_EN_BIT : SSI2_MCLK_EN_BIT)) != 0;
-        if (!on) {
+    if (index_ != 0) {          // SPI1 and SPI2: the controller clock of CPR
+        if (clock_control("enable") == 0) {
             return 0;
         }
-        divider = index_ == 1 ? ((mclk & SSI_MCLK_DIV_MASK) >> SSI_MCLK_DIV_LSB) + 1
-                              : ((mclk & SSI2_MCLK_DIV_MASK) >> SSI2_MCLK_DIV_LSB) + 1;
+        divider = clock_control("divider") + 1;
     }
     // The serial clock divider is even: its bit 0 is ignored, and 0 stops the clock.
     const std::uint32_t sckdv = (peek(SPI_BAUD_OFFSET) & SSI_SCKDV_MASK) & ~1u;
-    const std::uint32_t ctrl0 = peek(SPI_CTRL0_OFFSET);
-    const unsigned bits = std::max(kMinFrameBits, ((ctrl0 & SSI_DFS_MASK) >> SSI_DFS_LSB) + 1);
+    const unsigned bits = std::max(kMinFrameBits, field(reg::SPI_CTRL0::ssi_dfs) + 1);
     return Cycles{bits} * sckdv * divider;
+}
+
+bool SpiModel::transmit_only() const {
+    return field(reg::SPI_CTRL0::ssi_tmod) == SSI_TMOD_W;
 }
 
 void SpiModel::configure() {
     const std::uint32_t ctrl0 = peek(SPI_CTRL0_OFFSET);
-    const unsigned bits = std::max(kMinFrameBits, ((ctrl0 & SSI_DFS_MASK) >> SSI_DFS_LSB) + 1);
+    const unsigned bits = std::max(kMinFrameBits, reg::SPI_CTRL0::ssi_dfs.get(ctrl0) + 1);
     const unsigned mode =
         ((ctrl0 & SSI_SCPOL_BIT) != 0 ? 2u : 0u) | ((ctrl0 & SSI_SCPHA_BIT) != 0 ? 1u : 0u);
     port_.set_frame(bits, mode, running() ? frame_cycles() : 0);
@@ -207,8 +195,7 @@ void SpiModel::select(bool active) {
 
 // A reply arriving at a full receive FIFO is lost (overflow).
 std::uint32_t SpiModel::exchange(std::uint32_t mosi, unsigned bits, unsigned mode) {
-    if (port_.rx_full() &&
-        ((peek(SPI_CTRL0_OFFSET) & SSI_TMOD_MASK) >> SSI_TMOD_LSB) != kTransmitOnly) {
+    if (port_.rx_full() && !transmit_only()) {
         errors_ |= SSI_RXOIS_BIT;
     }
     if (!device_selected_) {

@@ -42,8 +42,11 @@ class SpiModel : public RegisterBank {
   private:
     void on_reset() override;
     void on_run_change(bool running) override;
+    void on_clock_change() override { configure(); }
 
     void configure();
+    // ssi_tmod says transmit only: received frames are dropped.
+    bool transmit_only() const;
     void write_data(std::uint32_t value);
     std::uint32_t read_data();
     void write_enable(const Write &w);
@@ -53,13 +56,11 @@ class SpiModel : public RegisterBank {
     void select(bool active);
     std::uint32_t exchange(std::uint32_t mosi, unsigned bits, unsigned mode);
 
-    RegisterBank &cpr_;
     unsigned index_;
     SerialPort port_;
     SpiDevice *device_ = nullptr;
     bool device_selected_ = false;
     std::uint32_t errors_ = 0;  // overflow and underflow bits, until the master is disabled
-    Subscription clock_watch_;
 };
 
 // The SPI model the chip installed for instance `index` (0-2).

@@ -15,20 +15,8 @@ static_assert(AOTIMER_TLC_OFFSET == TIMER_TLC_OFFSET && AOTIMER_TCV_OFFSET == TI
               AOTIMER_TCR_OFFSET == TIMER_TCR_OFFSET && AOTIMER_TIC_OFFSET == TIMER_TIC_OFFSET &&
               AOTIMER_TIS_OFFSET == TIMER_TIS_OFFSET);
 
-constexpr std::uint32_t kClockControl[] = {CPR_TIMER0_CLK_CTL_OFFSET, CPR_TIMER1_CLK_CTL_OFFSET,
-                                           CPR_TIMER2_CLK_CTL_OFFSET, CPR_TIMER3_CLK_CTL_OFFSET};
-
-// timer_clksel values.
-constexpr std::uint32_t kSourceTimerClock = 0;
-constexpr std::uint32_t kSourceLowFrequencyDivided = 1;
-constexpr std::uint32_t kSourceLowFrequency = 3;
-
 std::string instance_name(TimerModel::Kind kind, unsigned index) {
     return (kind == TimerModel::Kind::General ? "TIMER" : "AOTIMER") + std::to_string(index);
-}
-
-std::uint32_t field(std::uint32_t word, std::uint32_t mask, unsigned lsb) {
-    return (word & mask) >> lsb;
 }
 
 }  // namespace
@@ -53,17 +41,12 @@ TimerModel::TimerModel(Chip &chip, Kind kind, unsigned index)
     });
 }
 
-std::uint32_t TimerModel::clock_control() const {
-    auto &self = const_cast<TimerModel &>(*this);
-    return self.chip().block("CPR").peek(kClockControl[index_]);
-}
-
 bool TimerModel::on_low_frequency() const {
     if (kind_ == Kind::AlwaysOn) {
         return true;
     }
-    const std::uint32_t source = field(clock_control(), TIMER_CLKSEL_MASK, TIMER_CLKSEL_LSB);
-    return source == kSourceLowFrequencyDivided || source == kSourceLowFrequency;
+    const std::uint32_t source = clock_control("source");
+    return source == TIMER_CLKSEL_LF_DIV || source == TIMER_CLKSEL_LF;
 }
 
 Cycles TimerModel::cycles_for(std::uint64_t ticks) const {
@@ -71,23 +54,20 @@ Cycles TimerModel::cycles_for(std::uint64_t ticks) const {
     if (kind_ == Kind::AlwaysOn) {
         return clocks.lf_periods_to_cycles(ticks);
     }
-    const std::uint32_t control = clock_control();
-    switch (field(control, TIMER_CLKSEL_MASK, TIMER_CLKSEL_LSB)) {
-        case kSourceTimerClock: {
-            const std::uint64_t divider =
-                2 * (std::uint64_t{field(control, TIMER_CLK0_DIV_MASK, TIMER_CLK0_DIV_LSB)} + 1);
+    switch (clock_control("source")) {
+        case TIMER_CLKSEL_HF_DIV: {
+            const std::uint64_t divider = 2 * (std::uint64_t{clock_control("hf_divider")} + 1);
             // ticks x divider periods of the 32 MHz clock, in core cycles, rounded up.
             const unsigned __int128 scaled =
                 static_cast<unsigned __int128>(ticks) * divider * clocks.hfclk;
             const auto hz = static_cast<std::uint64_t>(kTimerClockHz);
             return static_cast<Cycles>((scaled + hz - 1) / hz);
         }
-        case kSourceLowFrequencyDivided: {
-            const std::uint64_t divider =
-                2 * (std::uint64_t{field(control, TIMER_CLK1_DIV_MASK, TIMER_CLK1_DIV_LSB)} + 1);
+        case TIMER_CLKSEL_LF_DIV: {
+            const std::uint64_t divider = 2 * (std::uint64_t{clock_control("lf_divider")} + 1);
             return clocks.lf_periods_to_cycles(ticks * divider);
         }
-        case kSourceLowFrequency:
+        case TIMER_CLKSEL_LF:
             return clocks.lf_periods_to_cycles(ticks);
         default:
             return kNever;

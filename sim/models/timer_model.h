@@ -54,7 +54,6 @@ class TimerModel : public RegisterBank {
     // clock.
     Cycles cycles_for(std::uint64_t ticks) const;
     bool on_low_frequency() const;
-    std::uint32_t clock_control() const;
 
     Kind kind_;
     unsigned index_;

@@ -4,12 +4,13 @@
 #include <cmath>
 
 #include "nw_reg_uart.h"
+#include "nwsim/register_fields.h"
 
 namespace nwsim {
 
 UartFormat UartFormat::from_line_control(std::uint32_t tcr) {
     UartFormat f;
-    f.data_bits = 5 + ((tcr & CLS_MASK) >> CLS_LSB);
+    f.data_bits = 5 + reg::UART_TCR::cls.get(tcr);
     f.parity = (tcr & PEN_BIT) != 0;
     f.even_parity = (tcr & EPS_BIT) != 0;
     f.stop_half_bits = (tcr & STOP_BIT) == 0 ? 2 : (f.data_bits == 5 ? 3 : 4);

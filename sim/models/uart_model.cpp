@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "nw_reg_cpr.h"
+#include "nwsim/register_fields.h"
 #include "nw_reg_offset.h"
 #include "nw_reg_uart.h"
 #include "nwsim/chip.h"
@@ -12,10 +12,6 @@
 namespace nwsim {
 
 namespace {
-
-// The fractional divider of each instance's clock in CPR.
-constexpr std::uint32_t kClockControl[UartModel::kInstances] = {
-    CPR_UART0_CLK_CTL_OFFSET, CPR_UART1_CLK_CTL_OFFSET, CPR_UART2_CLK_CTL_OFFSET};
 
 std::string instance_name(unsigned index) {
     if (index >= UartModel::kInstances) {
@@ -28,14 +24,8 @@ std::string instance_name(unsigned index) {
 constexpr std::uint32_t kTemtBit = 0x40;
 constexpr std::uint32_t kIerBits = PTIME_BIT | EMSI_BIT | ETSI_BIT | ETHEI_BIT | ERDAI_BIT;
 
-// Interrupt identification values (UART_IIR.iid). Modem status (0) never happens: there are no
+// Interrupt identification (UART_IIR.iid): modem status (IID_EMSI) never happens, there are no
 // modem lines.
-constexpr std::uint32_t kIidNone = 0x1;
-constexpr std::uint32_t kIidThrEmpty = 0x2;
-constexpr std::uint32_t kIidReceivedData = 0x4;
-constexpr std::uint32_t kIidLineStatus = 0x6;
-constexpr std::uint32_t kIidBusyDetect = 0x7;
-constexpr std::uint32_t kIidCharacterTimeout = 0xC;
 
 // Receive FIFO trigger levels selected by UART_FCR.rcvr__trigger: 1 byte, 1/4, 1/2, 2 less than
 // full.
@@ -49,9 +39,7 @@ constexpr Cycles kTimeoutFrames = 4;
 UartModel::UartModel(Chip &chip, unsigned index)
     : RegisterBank(chip, instance_name(index)),
       clock_(chip.clock()),
-      cpr_(chip.bank("CPR")),
       clocks_(chip.clocks()),
-      clk_ctl_offset_(kClockControl[index]),
       index_(index),
       tx_signal_(chip.pins().signal(instance() + "_TX")),
       rx_signal_(chip.pins().signal(instance() + "_RX")),
@@ -96,6 +84,16 @@ UartModel::UartModel(Chip &chip, unsigned index)
             update_irq();
         });
     }
+    on_pre_write(UART_IER_OFFSET, [this](const Write &w) { return accept_ier(w); });
+    on_pre_write(UART_TCR_OFFSET, [this](const Write &) { return accept_tcr(); });
+}
+
+std::uint32_t UartModel::tcr() const {
+    return peek(UART_TCR_OFFSET);
+}
+
+std::uint32_t UartModel::ier() const {
+    return peek(UART_IER_OFFSET);
 }
 
 UartModel::~UartModel() {
@@ -160,10 +158,9 @@ void UartModel::on_run_change(bool running) {
 UartClockSetup UartModel::clock_setup() {
     UartClockSetup setup;
     setup.hfclk = clocks_.hfclk;
-    setup.m0_fclk_div = (cpr_.peek(CPR_M0_FCLK_CTL_OFFSET) & M0_FCLK_DIV_MASK) >> M0_FCLK_DIV_LSB;
-    const std::uint32_t clk_ctl = cpr_.peek(clk_ctl_offset_);
-    setup.mul = clk_ctl >> 16;
-    setup.adj_div = clk_ctl & 0xFFFFu;
+    setup.m0_fclk_div = clock_control("core_divider");
+    setup.mul = clock_control("multiplier");
+    setup.adj_div = clock_control("divider");
     setup.divisor = (std::uint32_t{dlh_} << 8) | dll_;
     return setup;
 }
@@ -211,20 +208,13 @@ void UartModel::write_register(const Write &w) {
             }
             break;
         case UART_IER_OFFSET:
-            store(w.offset, w.previous);  // the divisor latch shares the address
-            if (dlab) {
-                dlh_ = static_cast<std::uint8_t>(w.written & DLH_MASK);
-                start_transmit();
-                start_line();
-            } else {
-                write_ier(w.written);
-            }
+            write_ier(w);
             break;
         case UART_FCR_OFFSET:
             write_fcr(w.written);
             break;
         case UART_TCR_OFFSET:
-            write_tcr(w);
+            start_line();
             break;
         case UART_MCR_OFFSET:
             store(w.offset, w.written & (AFCE_BIT | RTS_BIT));
@@ -248,7 +238,7 @@ std::uint8_t UartModel::read_rbr() {
 // The identification, with bits 7:6 reading 11 while the FIFOs are on.
 std::uint32_t UartModel::read_iir() {
     const std::uint32_t id = interrupt_id();
-    if (id == kIidThrEmpty) {
+    if (id == IID_ETHEI) {
         thre_pending_ = false;  // reading the identification acknowledges it
     }
     return id | (fifo_enabled_ ? FIFOSE_MASK : 0u);
@@ -308,9 +298,22 @@ void UartModel::write_thr(std::uint8_t byte) {
     start_transmit();
 }
 
-void UartModel::write_ier(std::uint32_t value) {
-    const bool enabling_thre = (value & ETHEI_BIT) != 0 && (ier() & ETHEI_BIT) == 0;
-    store(kIerOffset, value & kIerBits);
+// While the divisor latch is selected the address is UART_DLH: the write goes to the latch and
+// UART_IER keeps its value.
+bool UartModel::accept_ier(const Write &w) {
+    if ((tcr() & DLAB_BIT) == 0) {
+        return true;
+    }
+    dlh_ = static_cast<std::uint8_t>(w.written & DLH_MASK);
+    start_transmit();
+    start_line();
+    update_irq();
+    return false;
+}
+
+void UartModel::write_ier(const Write &w) {
+    const bool enabling_thre = (w.written & ETHEI_BIT) != 0 && (w.previous & ETHEI_BIT) == 0;
+    store(UART_IER_OFFSET, w.written & kIerBits);
     if (enabling_thre && tx_fifo_.empty()) {
         thre_pending_ = true;
     }
@@ -325,7 +328,7 @@ void UartModel::write_fcr(std::uint32_t value) {
         clear_rx = clear_tx = true;  // switching the FIFOs on or off empties them
         fifo_enabled_ = enable;
     }
-    rx_trigger_ = enable ? (value & RCVR__TRIGGER_MASK) >> RCVR__TRIGGER_LSB : 0;
+    rx_trigger_ = enable ? reg::UART_FCR::rcvr__trigger.get(value) : 0;
     if (clear_rx) {
         rx_fifo_.clear();
         restart_timeout();
@@ -338,14 +341,14 @@ void UartModel::write_fcr(std::uint32_t value) {
     }
 }
 
-void UartModel::write_tcr(const Write &w) {
+// The line control word cannot change while the UART is busy: the write is lost and flagged.
+bool UartModel::accept_tcr() {
     if (busy()) {
-        busy_detect_ = true;  // the line control word cannot change while the UART is busy
-        store(kTcrOffset, w.previous);
-        return;
+        busy_detect_ = true;
+        update_irq();
+        return false;
     }
-    store(kTcrOffset, w.written & (DLAB_BIT | BRK_BIT | EPS_BIT | PEN_BIT | STOP_BIT | CLS_MASK));
-    start_line();
+    return true;
 }
 
 // --- Interrupts ----------------------------------------------------------------------------------
@@ -358,27 +361,27 @@ std::size_t UartModel::rx_trigger_level() const {
 std::uint32_t UartModel::interrupt_id() const {
     const std::uint32_t enabled = ier();
     if ((enabled & ETSI_BIT) != 0 && line_errors_ != 0) {
-        return kIidLineStatus;
+        return IID_ETSI;
     }
     if ((enabled & ERDAI_BIT) != 0) {
         if (timeout_pending_) {
-            return kIidCharacterTimeout;
+            return IID_TO;
         }
         if (!rx_fifo_.empty() && rx_fifo_.size() >= rx_trigger_level()) {
-            return kIidReceivedData;
+            return IID_ERDAI;
         }
     }
     if ((enabled & ETHEI_BIT) != 0 && thre_pending_) {
-        return kIidThrEmpty;
+        return IID_ETHEI;
     }
     if (busy_detect_) {
-        return kIidBusyDetect;
+        return IID_BUSY;
     }
-    return kIidNone;
+    return IID_NO_IT;
 }
 
 void UartModel::update_irq() {
-    set_irq(interrupt_id() != kIidNone);
+    set_irq(interrupt_id() != IID_NO_IT);
     update_rts();
 }
 

@@ -74,12 +74,15 @@ class UartModel : public RegisterBank {
     std::uint32_t read_line_status();
     std::uint32_t read_usr();
     void write_thr(std::uint8_t byte);
-    void write_ier(std::uint32_t value);
+    void write_ier(const Write &w);
     void write_fcr(std::uint32_t value);
-    void write_tcr(const Write &w);
+    // Sees writes of UART_IER / UART_DLH and UART_TCR before they are stored: refuses those the
+    // register does not take.
+    bool accept_ier(const Write &w);
+    bool accept_tcr();
 
-    std::uint32_t tcr() const { return peek(kTcrOffset); }
-    std::uint32_t ier() const { return peek(kIerOffset); }
+    std::uint32_t tcr() const;
+    std::uint32_t ier() const;
     bool transmitting() const { return shifting_.has_value() || !tx_fifo_.empty(); }
     // Busy as UART_USR reports it and the line control write sees it: a frame leaving or
     // arriving, or received data not yet read.
@@ -101,13 +104,8 @@ class UartModel : public RegisterBank {
     void rx_line_changed(bool level);
     void restart_timeout();
 
-    static constexpr std::uint32_t kIerOffset = 0x04;
-    static constexpr std::uint32_t kTcrOffset = 0x0C;
-
     Clock &clock_;
-    RegisterBank &cpr_;
     const ChipClocks &clocks_;
-    std::uint32_t clk_ctl_offset_;  // CPR_UARTn_CLK_CTL
     unsigned index_;
 
     std::uint8_t dll_ = 0;

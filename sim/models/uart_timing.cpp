@@ -1,6 +1,7 @@
 #include "models/uart_timing.h"
 
 #include "nw_reg_uart.h"
+#include "nwsim/register_fields.h"
 
 namespace nwsim {
 
@@ -13,7 +14,7 @@ double uart_bit_rate(const UartClockSetup &setup) {
 }
 
 unsigned uart_frame_half_bits(std::uint32_t tcr) {
-    const unsigned data_bits = 5 + ((tcr & CLS_MASK) >> CLS_LSB);
+    const unsigned data_bits = 5 + reg::UART_TCR::cls.get(tcr);
     const unsigned parity_bits = (tcr & PEN_BIT) != 0 ? 1 : 0;
     unsigned stop_half_bits = 2;
     if ((tcr & STOP_BIT) != 0) {

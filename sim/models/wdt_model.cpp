@@ -4,6 +4,7 @@
 
 #include "nw_reg_cpr.h"
 #include "nw_reg_wdt.h"
+#include "nwsim/register_fields.h"
 #include "nwsim/chip.h"
 
 namespace nwsim {
@@ -27,12 +28,7 @@ WdtModel::WdtModel(Chip &chip) : RegisterBank(chip, "WDT") {
         set_interrupt(false);
         return status;
     });
-    // A new source or low-frequency rate: the ticks still to count go on at the new rate.
-    source_watch_ = chip.bank("CPR").watch(CPR_LP_CTL_OFFSET, [this](std::uint32_t) {
-        if (event_ != 0 && low_frequency_ != on_low_frequency()) {
-            count(remaining_ticks());
-        }
-    });
+    // A new low-frequency rate: the ticks still to count go on at the new rate.
     lf_subscription_ = chip.clocks().on_lf_change([this] {
         if (event_ != 0 && low_frequency_) {
             count(remaining_ticks());
@@ -40,8 +36,15 @@ WdtModel::WdtModel(Chip &chip) : RegisterBank(chip, "WDT") {
     });
 }
 
+// A new source: the ticks still to count go on at the new rate.
+void WdtModel::on_clock_change() {
+    if (event_ != 0 && low_frequency_ != on_low_frequency()) {
+        count(remaining_ticks());
+    }
+}
+
 bool WdtModel::on_low_frequency() {
-    return (chip().bank("CPR").peek(CPR_LP_CTL_OFFSET) & WDT_PCLK_SEL_BIT) != 0;
+    return clock_control("source") == WDT_PCLK_SEL_LF;
 }
 
 bool WdtModel::counting() {
@@ -86,7 +89,7 @@ void WdtModel::restart() {
     held_ticks_ = 0;
     cancel();
     if (counting()) {
-        const std::uint32_t top = (peek(WDT_TORR_OFFSET) & WDT_TOP_MASK) >> WDT_TOP_LSB;
+        const std::uint32_t top = field(reg::WDT_TORR::wdt_top);
         count(std::uint64_t{1} << (16 + top));
     }
 }

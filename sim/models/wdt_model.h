@@ -38,6 +38,7 @@ class WdtModel : public RegisterBank {
   private:
     void on_reset() override;
     void on_run_change(bool running) override;
+    void on_clock_change() override;
 
     void control_written(const Write &w);
     void restart_written(const Write &w);
@@ -56,7 +57,6 @@ class WdtModel : public RegisterBank {
     std::uint64_t ticks_ = 0;       // ticks of the planned count
     bool low_frequency_ = false;    // the clock the planned count runs on
     std::uint64_t held_ticks_ = 0;  // ticks left while the functional clock is off
-    Subscription source_watch_;
     std::shared_ptr<void> lf_subscription_;
 };
 

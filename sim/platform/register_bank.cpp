@@ -1,5 +1,7 @@
 #include "nwsim/register_bank.h"
 
+#include <bit>
+#include <set>
 #include <stdexcept>
 
 #include "nwsim/chip.h"
@@ -24,6 +26,8 @@ RegisterBank::RegisterBank(Chip &chip, std::string_view instance)
     meta_.assign(words, Meta{});
     read_hooks_.resize(words);
     write_hooks_.resize(words);
+    pre_write_hooks_.resize(words);
+    field_hooks_.resize(words);
     for (const RegisterInfo &info : registers()) {
         if (info.address - base_ >= block->size) {
             continue;
@@ -39,6 +43,7 @@ RegisterBank::RegisterBank(Chip &chip, std::string_view instance)
             meta.writable = true;
             meta.write_enable = info.write_enable;
             meta.clear_on_write1 |= info.clear_on_write1;
+            meta.fixed_bits = info.fixed_bits;
         }
     }
     restore_reset_values();
@@ -51,6 +56,23 @@ RegisterBank::RegisterBank(Chip &chip, std::string_view instance)
     }
     for (const FieldRef &field : wiring_->functions) {
         functions_.push_back(resolve(field));
+    }
+    // One subscription per register: a write of it is one change, however many controls it holds.
+    std::set<std::uint32_t> watched;
+    for (const ClockControl &c : wiring_->clock_controls) {
+        const Region *region = chip_.bus().region_at(c.field.address);
+        auto *bank = region != nullptr ? dynamic_cast<RegisterBank *>(region->peripheral) : nullptr;
+        if (bank == nullptr) {
+            throw std::logic_error(instance_ +
+                                   " follows a clock control in a block without a model");
+        }
+        const std::uint32_t offset = c.field.address - bank->base();
+        clock_controls_.push_back({c.role, Control{bank, offset, c.field.mask},
+                                   unsigned(std::countr_zero(c.field.mask))});
+        if (watched.insert(c.field.address).second) {
+            control_subscriptions_.push_back(
+                bank->watch(offset, [this](std::uint32_t) { on_clock_change(); }));
+        }
     }
     follow_controls();
 }
@@ -123,9 +145,20 @@ void RegisterBank::write(std::uint32_t offset, std::uint32_t value) {
     if (meta.clear_on_write1 != 0) {
         next = (next & ~meta.clear_on_write1) | (previous & meta.clear_on_write1 & ~value);
     }
+    next = (next & ~meta.fixed_bits) | (previous & meta.fixed_bits);
+    const Write access{static_cast<std::uint32_t>(i * 4), value, previous, next};
+    if (pre_write_hooks_[i] && !pre_write_hooks_[i](access)) {
+        return;
+    }
     words_[i] = next;
     if (write_hooks_[i]) {
-        write_hooks_[i](Write{static_cast<std::uint32_t>(i * 4), value, previous, next});
+        write_hooks_[i](access);
+    }
+    // A write hook may have stored another value: the fields changed are those of the word now.
+    for (const FieldHook &hook : field_hooks_[i]) {
+        if (hook.field.get(previous) != hook.field.get(words_[i])) {
+            hook.changed(hook.field.get(words_[i]));
+        }
     }
     notify(static_cast<std::uint32_t>(i * 4));
 }
@@ -194,6 +227,25 @@ void RegisterBank::on_write(std::uint32_t first, unsigned count, std::uint32_t s
     for (unsigned k = 0; k < count; ++k) {
         on_write(first + k * stride, hook);
     }
+}
+
+void RegisterBank::on_pre_write(std::uint32_t offset, PreWriteHook hook) {
+    pre_write_hooks_[index(offset)] = std::move(hook);
+}
+
+void RegisterBank::on_change(const Field &f, ChangeHook changed) {
+    for (unsigned k = 0; k < f.count; ++k) {
+        field_hooks_[index(f.at(k))].push_back(FieldHook{f, changed});
+    }
+}
+
+std::uint32_t RegisterBank::clock_control(std::string_view role) const {
+    for (const ClockControlRef &c : clock_controls_) {
+        if (c.role == role) {
+            return (c.control.bank->peek(c.control.offset) & c.control.mask) >> c.lsb;
+        }
+    }
+    throw std::logic_error(instance_ + " has no clock control " + std::string(role));
 }
 
 Subscription RegisterBank::watch(std::uint32_t offset,

@@ -26,6 +26,7 @@
 #include "nw_reg_gpio.h"
 #include "nw_reg_i2c.h"
 #include "nw_reg_offset.h"
+#include "nw_reg_pads.h"
 #include "nw_reg_pwm.h"
 #include "nw_reg_pwm_comn.h"
 #include "nw_reg_pwm_timer.h"
@@ -36,6 +37,7 @@
 #include "nw_reg_timer.h"
 #include "nw_reg_uart.h"
 #include "nw_reg_wdt.h"
+#include "nwsim/block_wiring.h"
 #include "nwsim/register_table.h"
 #include "trace_expect.h"
 
@@ -322,6 +324,123 @@ TEST_F(ChipFacts, ResultFlagAndEnableValues) {
     };
     for (const ValueFact &v : values) {
         EXPECT_TRUE(Is(v.name, v.generated, v.literal));
+    }
+}
+
+// ---- Enumerated values, instance counts, pad layout and clock controls --------------------------
+
+TEST_F(ChipFacts, EnumeratedValuesAndInstanceCounts) {
+    const ValueFact values[] = {
+        {"TIMER_CLKSEL_HF_DIV", TIMER_CLKSEL_HF_DIV, 0},
+        {"TIMER_CLKSEL_LF_DIV", TIMER_CLKSEL_LF_DIV, 1},
+        {"TIMER_CLKSEL_LF", TIMER_CLKSEL_LF, 3},
+        {"PWM_CLKSEL_HF_DIV", PWM_CLKSEL_HF_DIV, 0},
+        {"PWM_CLKSEL_LF_DIV", PWM_CLKSEL_LF_DIV, 1},
+        {"PWM_CLKSEL_LF", PWM_CLKSEL_LF, 4},
+        {"WDT_PCLK_SEL_HF", WDT_PCLK_SEL_HF, 0},
+        {"WDT_PCLK_SEL_LF", WDT_PCLK_SEL_LF, 1},
+        {"SSI_TMOD_WR", SSI_TMOD_WR, 0},
+        {"SSI_TMOD_W", SSI_TMOD_W, 1},
+        {"SSI_TMOD_R", SSI_TMOD_R, 2},
+        {"IID_EMSI", IID_EMSI, 0},
+        {"IID_NO_IT", IID_NO_IT, 1},
+        {"IID_ETHEI", IID_ETHEI, 2},
+        {"IID_ERDAI", IID_ERDAI, 4},
+        {"IID_ETSI", IID_ETSI, 6},
+        {"IID_BUSY", IID_BUSY, 7},
+        {"IID_TO", IID_TO, 0xC},
+        {"SPEED_STANDARD", SPEED_STANDARD, 1},
+        {"SPEED_FAST", SPEED_FAST, 2},
+        {"MODE_CENTRE", MODE_CENTRE, 2},
+        {"MODE_EDGE", MODE_EDGE, 3},
+        {"CAPTURE_MODE_RISE", CAPTURE_MODE_RISE, 0},
+        {"CAPTURE_MODE_FALL", CAPTURE_MODE_FALL, 1},
+        {"CAPTURE_MODE_BOTH", CAPTURE_MODE_BOTH, 2},
+        {"NW_UART_INSTANCES", NW_UART_INSTANCES, 3},
+        {"NW_SPI_INSTANCES", NW_SPI_INSTANCES, 3},
+        {"NW_PWM_INSTANCES", NW_PWM_INSTANCES, 6},
+        {"NW_TIMER_INSTANCES", NW_TIMER_INSTANCES, 4},
+        {"NW_AOTIMER_INSTANCES", NW_AOTIMER_INSTANCES, 2},
+    };
+    for (const ValueFact &v : values) {
+        EXPECT_TRUE(Is(v.name, v.generated, v.literal));
+    }
+}
+
+TEST_F(ChipFacts, PadLayout) {
+    const std::uint32_t mux[] = NW_PAD_MUX_OFFSETS;
+    const std::uint32_t pulls[] = NW_PAD_PULL_OFFSETS;
+    const ValueFact values[] = {
+        {"NW_PAD_PINS", NW_PAD_PINS, 48},
+        {"NW_PAD_MUX_PINS", NW_PAD_MUX_PINS, 35},
+        {"NW_PAD_MUX_PINS_PER_REG", NW_PAD_MUX_PINS_PER_REG, 16},
+        {"NW_PAD_MUX_WIDTH", NW_PAD_MUX_WIDTH, 2},
+        {"NW_PAD_MUX_FIELD_MASK", NW_PAD_MUX_FIELD_MASK, 0x3},
+        {"NW_PAD_MUX_REGS", NW_PAD_MUX_REGS, 3},
+        {"multiplexer register 0", NW_REG_CPR_BASE_ADDR + mux[0], 0x40000128},
+        {"multiplexer register 1", NW_REG_CPR_BASE_ADDR + mux[1], 0x4000012C},
+        {"multiplexer register 2", NW_REG_CPR_BASE_ADDR + mux[2], 0x4000019C},
+        {"NW_PAD_FUN_SEL_PINS", NW_PAD_FUN_SEL_PINS, 29},
+        {"NW_PAD_FUN_SEL_PINS_PER_REG", NW_PAD_FUN_SEL_PINS_PER_REG, 4},
+        {"NW_PAD_FUN_SEL_STRIDE", NW_PAD_FUN_SEL_STRIDE, 8},
+        {"NW_PAD_FUN_SEL_FIELD_MASK", NW_PAD_FUN_SEL_FIELD_MASK, 0x1F},
+        {"NW_PAD_FUN_SEL_REGS", NW_PAD_FUN_SEL_REGS, 8},
+        {"NW_PAD_PULL_PINS_PER_REG", NW_PAD_PULL_PINS_PER_REG, 16},
+        {"NW_PAD_PULL_PAIR_SHIFT", NW_PAD_PULL_PAIR_SHIFT, 2},
+        {"NW_PAD_PULL_REGS", NW_PAD_PULL_REGS, 3},
+        {"pull register 0", NW_REG_CPRAO_BASE_ADDR + pulls[0], 0x40002434},
+        {"pull register 1", NW_REG_CPRAO_BASE_ADDR + pulls[1], 0x40002438},
+        {"pull register 2", NW_REG_CPRAO_BASE_ADDR + pulls[2], 0x4000243C},
+    };
+    for (const ValueFact &v : values) {
+        EXPECT_TRUE(Is(v.name, v.generated, v.literal));
+    }
+}
+
+// The CPR fields each block follows for its counting rate, as the virtual chip's wiring has them.
+TEST_F(ChipFacts, ClockControls) {
+    struct ControlFact {
+        const char *instance;
+        const char *role;
+        std::uint32_t address, mask;
+    };
+    const ControlFact controls[] = {
+        {"UART0", "divider", 0x40000034, 0x0000FFFF},
+        {"UART0", "multiplier", 0x40000034, 0xFFFF0000},
+        {"UART0", "core_divider", 0x40000020, 0x00000F00},
+        {"UART1", "divider", 0x4000003C, 0x0000FFFF},
+        {"UART1", "multiplier", 0x4000003C, 0xFFFF0000},
+        {"UART2", "divider", 0x40000254, 0x0000FFFF},
+        {"UART2", "multiplier", 0x40000254, 0xFFFF0000},
+        {"TIMER0", "source", 0x40000058, 0x70000000},
+        {"TIMER1", "hf_divider", 0x4000005C, 0x000000FF},
+        {"TIMER2", "lf_divider", 0x40000060, 0x0000FF00},
+        {"TIMER3", "source", 0x40000064, 0x70000000},
+        {"PWM0", "enable", 0x40000068, 0x80000000},
+        {"PWM_TIMER", "source", 0x40000068, 0x70000000},
+        {"PWM_COMN", "divider", 0x40000068, 0x000000FF},
+        {"SPI1", "enable", 0x40000054, 0x00000010},
+        {"SPI1", "divider", 0x40000054, 0x0000000F},
+        {"SPI2", "enable", 0x40000054, 0x00001000},
+        {"SPI2", "divider", 0x40000054, 0x00000F00},
+        {"I2C", "enable", 0x40000078, 0x00000010},
+        {"I2C", "divider", 0x40000078, 0x0000000F},
+        {"WDT", "source", 0x40000118, 0x00000800},
+    };
+    for (const ControlFact &c : controls) {
+        const nwsim::ClockControl *found = nullptr;
+        for (const nwsim::ClockControl &control : nwsim::wiring_of(c.instance).clock_controls) {
+            if (std::string_view(control.role) == c.role) {
+                found = &control;
+            }
+        }
+        const std::string name = std::string(c.instance) + " " + c.role;
+        if (found == nullptr) {
+            ADD_FAILURE() << name << ": no such clock control";
+            continue;
+        }
+        EXPECT_TRUE(Is(name.c_str(), found->field.address, c.address));
+        EXPECT_TRUE(Is(name.c_str(), found->field.mask, c.mask));
     }
 }
 

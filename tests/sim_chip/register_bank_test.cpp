@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
+#include <vector>
 
 #include "nw40xx_irq.h"
 #include "nw_reg_cpr.h"
 #include "nw_reg_cprao.h"
+#include "nw_reg_offset.h"
 #include "nw_reg_gpio.h"
 #include "nw_reg_rtc.h"
 #include "nw_reg_timer.h"
@@ -15,6 +18,7 @@
 #include "composition/chip_builder.h"
 #include "nwsim/chip.h"
 #include "nwsim/register_bank.h"
+#include "nwsim/register_fields.h"
 
 namespace {
 
@@ -32,6 +36,24 @@ class BareModel : public RegisterBank {
   private:
     void on_reset() override { ++resets; }
     void on_run_change(bool) override { ++run_changes; }
+};
+
+// A model that refuses control writes while "busy", counts changes of one field and of its clock
+// controls, and reads them.
+class FieldModel : public RegisterBank {
+  public:
+    FieldModel(Chip &chip, const char *instance) : RegisterBank(chip, instance) {
+        on_pre_write(UART_TCR_OFFSET, [this](const Write &) { return !busy; });
+        on_change(nwsim::reg::UART_TCR::cls,
+                  [this](std::uint32_t value) { cls_seen.push_back(value); });
+    }
+    using RegisterBank::set_field;
+    bool busy = false;
+    std::vector<std::uint32_t> cls_seen;
+    int clock_changes = 0;
+
+  private:
+    void on_clock_change() override { ++clock_changes; }
 };
 
 class RegisterBankTest : public ::testing::Test {
@@ -179,6 +201,40 @@ TEST_F(RegisterBankTest, WatchersHearOfWritesAndPokesOfTheirRegister) {
     subscription.reset();
     write(CPR_CTL_MUXCTL1_ADDR, 3);
     EXPECT_EQ(seen, 2);
+}
+
+TEST_F(RegisterBankTest, FieldsVetoesFixedBitsAndClockControlsComeFromTheDescription) {
+    auto &uart = plain<FieldModel>("UART1");
+    const std::uint32_t tcr = NW_REG_UART_BASE_ADDR + uart_offset[1] + UART_TCR_OFFSET;
+
+    // Bits outside UART_TCR's fields stay 0; the field reads by descriptor; a write changing the
+    // field is reported once with the new value, one leaving it alone not at all.
+    write(tcr, 0xFFFFFFFFu);
+    EXPECT_EQ(uart.peek(UART_TCR_OFFSET), 0xDFu);
+    EXPECT_EQ(uart.field(nwsim::reg::UART_TCR::cls), 3u);
+    write(tcr, 0x83u);
+    EXPECT_EQ(uart.cls_seen, (std::vector<std::uint32_t>{3u}));
+
+    // A refused write leaves the word and runs no field hook.
+    uart.busy = true;
+    write(tcr, 0x00u);
+    EXPECT_EQ(uart.peek(UART_TCR_OFFSET), 0x83u);
+    EXPECT_EQ(uart.cls_seen.size(), 1u);
+    uart.busy = false;
+
+    uart.set_field(nwsim::reg::UART_TCR::cls, 1);
+    EXPECT_EQ(uart.peek(UART_TCR_OFFSET), 0x81u);
+
+    // UART1's clock controls are its own CPR fields, by role; a write of their register is one
+    // change, the sibling's register none.
+    const int before = uart.clock_changes;
+    write(CPR_UART1_CLK_CTL_ADDR, (5u << 16) | 7u);
+    EXPECT_EQ(uart.clock_changes, before + 1);
+    EXPECT_EQ(uart.clock_control("multiplier"), 5u);
+    EXPECT_EQ(uart.clock_control("divider"), 7u);
+    write(CPR_UART0_CLK_CTL_ADDR, 0x12345678u);
+    EXPECT_EQ(uart.clock_changes, before + 1);
+    EXPECT_THROW(uart.clock_control("source"), std::logic_error);
 }
 
 }  // namespace

@@ -16,6 +16,12 @@ struct FieldRef {
     std::uint32_t mask;
 };
 
+// A field in CPR that sets how fast a block counts (a divider, a clock source), by its role.
+struct ClockControl {
+    const char *role;  // "divider", "source", ...
+    FieldRef field;
+};
+
 template <typename T>
 struct ConstList {
     const T *items;
@@ -35,6 +41,7 @@ struct BlockWiring {
     // Functional clock enables, for a block that counts on a clock of its own: while it has any,
     // they (not the bus clocks) decide whether it counts, and the bus clocks gate only access.
     ConstList<FieldRef> functions;
+    ConstList<ClockControl> clock_controls;  // fields the block follows for its counting rate
 };
 
 std::span<const BlockWiring> block_wiring();

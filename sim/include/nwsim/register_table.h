@@ -37,8 +37,11 @@ struct RegisterInfo {
     std::uint32_t
         clear_on_write1;          // bits a written 1 clears (status bits acknowledged by writing 1)
     std::uint32_t clear_on_read;  // bits a read clears
-    bool read_effect;             // a read changes the block (clears bits, takes a FIFO entry, ...)
-    std::uint16_t first_field;    // where fields() finds this register's fields
+    // Bits a bus write leaves as they are: read-only fields, and the bits outside every field of a
+    // register the description lists under reservedBitsFixed.
+    std::uint32_t fixed_bits;
+    bool read_effect;           // a read changes the block (clears bits, takes a FIFO entry, ...)
+    std::uint16_t first_field;  // where fields() finds this register's fields
     std::uint8_t field_count;
 };
 

@@ -4,11 +4,12 @@
 #include "nw_reg_cpr.h"
 #include "nw_reg_cprao.h"
 #include "nw_reg_gpio.h"
+#include "nw_reg_pads.h"
 
 namespace {
 
-constexpr uint8_t kMuxPins = 35;
-constexpr uint8_t kFunSelLastPin = 28;
+constexpr uint32_t kMuxOffsets[] = NW_PAD_MUX_OFFSETS;
+constexpr uint32_t kPullOffsets[] = NW_PAD_PULL_OFFSETS;
 
 // Bit `bit` of a word, or 0 when the position lies beyond it.
 constexpr uint32_t bit_or_none(uint32_t bit) {
@@ -18,13 +19,6 @@ constexpr uint32_t bit_or_none(uint32_t bit) {
 // Store through the write-enable half of a data or direction register: only pin `num` changes.
 constexpr uint32_t we_word(uint8_t num, uint32_t value) {
     return (1UL << (16U + (num & 15U))) + (value << (num & 15U));
-}
-
-uint32_t mux_register(uint8_t num) {
-    if (num < 16U) {
-        return CPR_CTL_MUXCTL1_ADDR;
-    }
-    return num < 32U ? CPR_CTL_MUXCTL2_ADDR : CPR_CTL_MUXCTL3_ADDR;
 }
 
 }  // namespace
@@ -41,26 +35,27 @@ void nw_gpio_init(GPIO_InitCfg_t *init_cfg) {
 }
 
 void nw_gpio_mux_ctl(uint8_t num, GPIO_MUX_TypeDef mux) {
-    if (static_cast<uint32_t>(mux) > 3U || num >= kMuxPins) {
+    if (static_cast<uint32_t>(mux) > NW_PAD_MUX_FIELD_MASK || num >= NW_PAD_MUX_PINS) {
         return;
     }
-    const uint32_t address = mux_register(num);
-    const uint32_t shift = 2U * (num & 15U);
+    const uint32_t address = NW_REG_CPR_BASE_ADDR + kMuxOffsets[num / NW_PAD_MUX_PINS_PER_REG];
+    const uint32_t shift = NW_PAD_MUX_WIDTH * (num % NW_PAD_MUX_PINS_PER_REG);
     uint32_t value = nw_read32(address);
-    value &= ~(3UL << shift);
+    value &= ~(static_cast<uint32_t>(NW_PAD_MUX_FIELD_MASK) << shift);
     value |= static_cast<uint32_t>(mux) << shift;
     nw_write32(address, value);
 }
 
 void nw_gpio_fun_sel(uint8_t num, GPIO_FUN_SEL_TypeDef sel) {
-    if (num > kFunSelLastPin) {
+    if (num >= NW_PAD_FUN_SEL_PINS) {
         return;
     }
-    const uint32_t shift = 8U * (num & 3U);
-    uint32_t value = cpr_gpio_fun_sel_get(num >> 2);
-    value &= ~(0x1FUL << shift);
+    const uint32_t reg = num / NW_PAD_FUN_SEL_PINS_PER_REG;
+    const uint32_t shift = NW_PAD_FUN_SEL_STRIDE * (num % NW_PAD_FUN_SEL_PINS_PER_REG);
+    uint32_t value = cpr_gpio_fun_sel_get(reg);
+    value &= ~(static_cast<uint32_t>(NW_PAD_FUN_SEL_FIELD_MASK) << shift);
     value |= static_cast<uint32_t>(sel) << shift;
-    cpr_gpio_fun_sel_set(num >> 2, value);
+    cpr_gpio_fun_sel_set(reg, value);
 }
 
 void nw_gpio_direction_config(uint8_t num, GPIO_DIR_TypeDef direction) {
@@ -76,26 +71,18 @@ void nw_gpio_it_config(uint8_t num, GPIO_INT_TypeDef inter) {
 }
 
 void nw_gpio_pull_config(uint8_t num, GPIO_PULL_TypeDef pull) {
-    uint32_t address;
-    switch (num >> 4) {
-        case 0:
-            address = CPRAO_AON_PECTRL1_ADDR;
-            break;
-        case 1:
-            address = CPRAO_AON_PECTRL2_ADDR;
-            break;
-        case 2:
-            address = CPRAO_AON_PUCTRL1_ADDR;
-            break;
-        default:
-            return;
+    const uint32_t reg = num / NW_PAD_PULL_PINS_PER_REG;
+    if (reg >= NW_PAD_PULL_REGS) {
+        return;
     }
+    const uint32_t address = NW_REG_CPRAO_BASE_ADDR + kPullOffsets[reg];
     if (pull != GPIO_PULLUP && pull != GPIO_PULLDOWN && pull != GPIO_NOPULL) {
         return;
     }
-    // Bit pair i: pull-up enable at 2i + 1, pull-down enable at 2i. Pins from 32 use the pairs of
-    // CPRAO_AON_PUCTRL1 above its own 4-bit field.
-    const uint32_t i = num < 32U ? (num & 15U) : (num & 15U) + 2U;
+    // Bit pair i: pull-up enable at 2i + 1, pull-down enable at 2i. Pins of the last register use
+    // the pairs of CPRAO_AON_PUCTRL1 above its own 4-bit field.
+    const uint32_t i = num % NW_PAD_PULL_PINS_PER_REG +
+                       (reg + 1U == NW_PAD_PULL_REGS ? NW_PAD_PULL_PAIR_SHIFT : 0U);
     const uint32_t up = bit_or_none(2U * i + 1U);
     const uint32_t down = bit_or_none(2U * i);
     uint32_t value = nw_read32(address);

@@ -11,6 +11,11 @@
 #include "nw_reg_cpr.h"
 #include "nw_reg_pwm.h"
 
+// The public clock sources are the codes of pwm_clksel.
+static_assert(PWM_CLK_SRC_32M_DIV == PWM_CLKSEL_HF_DIV &&
+                  PWM_CLK_SRC_32K_DIV == PWM_CLKSEL_LF_DIV && PWM_CLK_SRC_32K == PWM_CLKSEL_LF,
+              "PWM clock sources differ from pwm_clksel");
+
 extern "C" {
 
 uint32_t pwm_clk_init_state = STATE_UNINITIALIZED;

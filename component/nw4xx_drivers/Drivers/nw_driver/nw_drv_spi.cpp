@@ -6,6 +6,11 @@
 #include "nw_reg_cpr.h"
 #include "nw_reg_spi.h"
 
+// The public transfer modes are the codes of ssi_tmod.
+static_assert(SSI_CTRL0_TMOD_WR == SSI_TMOD_WR && SSI_CTRL0_TMOD_W == SSI_TMOD_W &&
+                  SSI_CTRL0_TMOD_R == SSI_TMOD_R,
+              "SPI transfer modes differ from ssi_tmod");
+
 extern "C" {
 SPI_CtrlBlock_Typedef m_spi_cb = {{false, false, false}, {0, 0, 0}};
 }

@@ -5,6 +5,12 @@
 #include "nw_reg_offset.h"
 #include "nw_reg_timer.h"
 
+// The public clock sources are the codes of timer_clksel.
+static_assert(TIMER_CLK_SRC_32M_DIV == TIMER_CLKSEL_HF_DIV &&
+                  TIMER_CLK_SRC_32K_DIV == TIMER_CLKSEL_LF_DIV &&
+                  TIMER_CLK_SRC_32K == TIMER_CLKSEL_LF,
+              "timer clock sources differ from timer_clksel");
+
 extern "C" {
 
 __WEAK void timer0_callback(void *context) {

@@ -8,6 +8,17 @@
 #include "nw_reg_offset.h"
 #include "nw_reg_uart.h"
 
+// The public interrupt identifications are the codes of UART_IIR.iid.
+static_assert(UART_IIR_IID_EMSI == IID_EMSI && UART_IIR_IID_NO_IT == IID_NO_IT &&
+                  UART_IIR_IID_ETHEI == IID_ETHEI && UART_IIR_IID_ERDAI == IID_ERDAI &&
+                  UART_IIR_IID_ETSI == IID_ETSI && UART_IIR_IID_BUSY == IID_BUSY &&
+                  UART_IIR_IID_TO == IID_TO,
+              "UART interrupt identifications differ from iid");
+static_assert(UART_IT_Modem_Status == IID_EMSI && UART_NO_Pending_INT == IID_NO_IT &&
+                  UART_IT_THR_Empty == IID_ETHEI && UART_IT_Received_Data_Available == IID_ERDAI &&
+                  UART_IT_Receive_Line_Status == IID_ETSI && UART_IT_Character_Timeout == IID_TO,
+              "UART interrupt kinds differ from iid");
+
 extern "C" {
 
 UART_Block_t uart_ctl_block = {nullptr};

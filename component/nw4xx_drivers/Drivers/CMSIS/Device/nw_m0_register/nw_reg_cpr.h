@@ -891,6 +891,9 @@ __NW_REG_INLINE void cpr_ssi1_mclk_ctl__ssi_mclk_div__setf(uint8_t ssi_mclk_div)
 #define TIMER_CLKSEL_LSB 28
 #define TIMER_CLKSEL_WIDTH ((uint32_t)0x00000003U)
 #define TIMER_CLKSEL_RST 0x0U
+#define TIMER_CLKSEL_HF_DIV 0x0U
+#define TIMER_CLKSEL_LF_DIV 0x1U
+#define TIMER_CLKSEL_LF 0x3U
 #define TIMER_CLK1_DIV_MASK ((uint32_t)0x0000FF00U)
 #define TIMER_CLK1_DIV_LSB 8
 #define TIMER_CLK1_DIV_WIDTH ((uint32_t)0x00000008U)
@@ -979,6 +982,9 @@ __NW_REG_INLINE void cpr_timer0_clk_ctl__timer_clk0_div__setf(uint8_t timer_clk0
 #define TIMER_CLKSEL_LSB 28
 #define TIMER_CLKSEL_WIDTH ((uint32_t)0x00000003U)
 #define TIMER_CLKSEL_RST 0x0U
+#define TIMER_CLKSEL_HF_DIV 0x0U
+#define TIMER_CLKSEL_LF_DIV 0x1U
+#define TIMER_CLKSEL_LF 0x3U
 #define TIMER_CLK1_DIV_MASK ((uint32_t)0x0000FF00U)
 #define TIMER_CLK1_DIV_LSB 8
 #define TIMER_CLK1_DIV_WIDTH ((uint32_t)0x00000008U)
@@ -1067,6 +1073,9 @@ __NW_REG_INLINE void cpr_timer1_clk_ctl__timer_clk0_div__setf(uint8_t timer_clk0
 #define TIMER_CLKSEL_LSB 28
 #define TIMER_CLKSEL_WIDTH ((uint32_t)0x00000003U)
 #define TIMER_CLKSEL_RST 0x0U
+#define TIMER_CLKSEL_HF_DIV 0x0U
+#define TIMER_CLKSEL_LF_DIV 0x1U
+#define TIMER_CLKSEL_LF 0x3U
 #define TIMER_CLK1_DIV_MASK ((uint32_t)0x0000FF00U)
 #define TIMER_CLK1_DIV_LSB 8
 #define TIMER_CLK1_DIV_WIDTH ((uint32_t)0x00000008U)
@@ -1155,6 +1164,9 @@ __NW_REG_INLINE void cpr_timer2_clk_ctl__timer_clk0_div__setf(uint8_t timer_clk0
 #define TIMER_CLKSEL_LSB 28
 #define TIMER_CLKSEL_WIDTH ((uint32_t)0x00000003U)
 #define TIMER_CLKSEL_RST 0x0U
+#define TIMER_CLKSEL_HF_DIV 0x0U
+#define TIMER_CLKSEL_LF_DIV 0x1U
+#define TIMER_CLKSEL_LF 0x3U
 #define TIMER_CLK1_DIV_MASK ((uint32_t)0x0000FF00U)
 #define TIMER_CLK1_DIV_LSB 8
 #define TIMER_CLK1_DIV_WIDTH ((uint32_t)0x00000008U)
@@ -1246,6 +1258,9 @@ __NW_REG_INLINE void cpr_timer3_clk_ctl__timer_clk0_div__setf(uint8_t timer_clk0
 #define PWM_CLKSEL_LSB 28
 #define PWM_CLKSEL_WIDTH ((uint32_t)0x00000003U)
 #define PWM_CLKSEL_RST 0x0U
+#define PWM_CLKSEL_HF_DIV 0x0U
+#define PWM_CLKSEL_LF_DIV 0x1U
+#define PWM_CLKSEL_LF 0x4U
 #define PWM_CLK1_DIV_MASK ((uint32_t)0x0000FF00U)
 #define PWM_CLK1_DIV_LSB 8
 #define PWM_CLK1_DIV_WIDTH ((uint32_t)0x00000008U)
@@ -2552,6 +2567,8 @@ __NW_REG_INLINE void cpr_rstctl_wdtrst_mask__wdt_sys_rstn_mask__setf(uint8_t wdt
 #define WDT_PCLK_SEL_BIT ((uint32_t)0x00000800U)
 #define WDT_PCLK_SEL_POS 11
 #define WDT_PCLK_SEL_RST 0x0U
+#define WDT_PCLK_SEL_HF 0x0U
+#define WDT_PCLK_SEL_LF 0x1U
 #define DAP_CLK_LP_EN_BIT ((uint32_t)0x00000400U)
 #define DAP_CLK_LP_EN_POS 10
 #define DAP_CLK_LP_EN_RST 0x0U

@@ -30,6 +30,8 @@ extern "C" {
 #define SPEED_LSB 1
 #define SPEED_WIDTH ((uint32_t)0x00000002U)
 #define SPEED_RST 0x0U
+#define SPEED_STANDARD 0x1U
+#define SPEED_FAST 0x2U
 #define MASTER_MODE_BIT ((uint32_t)0x00000001U)
 #define MASTER_MODE_POS 0
 #define MASTER_MODE_RST 0x0U

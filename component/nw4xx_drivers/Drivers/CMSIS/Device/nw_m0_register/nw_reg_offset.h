@@ -12,6 +12,13 @@ static const uint16_t pwm_offset[6] = {0x0000, 0x0040, 0x0400, 0x0440, 0x0800, 0
 static const uint8_t timer_offset[4] = {0x00, 0x14, 0x28, 0x3C};
 static const uint8_t aotimer_offset[2] = {0x00, 0x14};
 
+/* Instances of the multi-instance blocks. */
+#define NW_UART_INSTANCES 3U
+#define NW_SPI_INSTANCES 3U
+#define NW_PWM_INSTANCES 6U
+#define NW_TIMER_INSTANCES 4U
+#define NW_AOTIMER_INSTANCES 2U
+
 /* Instance indices, the reg_idx argument of the drivers. */
 #define UART0_IDX ((uint8_t)0)
 #define UART1_IDX ((uint8_t)1)

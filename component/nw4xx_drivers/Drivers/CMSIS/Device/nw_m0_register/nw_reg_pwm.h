@@ -34,6 +34,8 @@ extern "C" {
 #define MODE_LSB 1
 #define MODE_WIDTH ((uint32_t)0x00000002U)
 #define MODE_RST 0x0U
+#define MODE_CENTRE 0x2U
+#define MODE_EDGE 0x3U
 #define EN_BIT ((uint32_t)0x00000001U)
 #define EN_POS 0
 #define EN_RST 0x0U

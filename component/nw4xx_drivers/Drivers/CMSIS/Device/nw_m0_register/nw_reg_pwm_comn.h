@@ -280,6 +280,9 @@ __NW_REG_INLINE uint8_t pwm_cap_tim_int_raw__capture_upd_0_raw__getf(void)
 #define CAPTURE_MODE_LSB 4
 #define CAPTURE_MODE_WIDTH ((uint32_t)0x00000002U)
 #define CAPTURE_MODE_RST 0x0U
+#define CAPTURE_MODE_RISE 0x0U
+#define CAPTURE_MODE_FALL 0x1U
+#define CAPTURE_MODE_BOTH 0x2U
 #define CAPTURE_PSC_MASK ((uint32_t)0x0000000CU)
 #define CAPTURE_PSC_LSB 2
 #define CAPTURE_PSC_WIDTH ((uint32_t)0x00000002U)

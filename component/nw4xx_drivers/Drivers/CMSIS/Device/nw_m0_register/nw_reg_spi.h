@@ -39,6 +39,9 @@ extern "C" {
 #define SSI_TMOD_LSB 8
 #define SSI_TMOD_WIDTH ((uint32_t)0x00000002U)
 #define SSI_TMOD_RST 0x0U
+#define SSI_TMOD_WR 0x0U
+#define SSI_TMOD_W 0x1U
+#define SSI_TMOD_R 0x2U
 #define SSI_SCPOL_BIT ((uint32_t)0x00000080U)
 #define SSI_SCPOL_POS 7
 #define SSI_SCPOL_RST 0x0U

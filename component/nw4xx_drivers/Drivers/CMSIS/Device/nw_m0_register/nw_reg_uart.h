@@ -286,6 +286,13 @@ __NW_REG_INLINE void uart_dlh__dlh__setf(uint32_t reg_idx, uint8_t dlh)
 #define IID_LSB 0
 #define IID_WIDTH ((uint32_t)0x00000004U)
 #define IID_RST 0x0U
+#define IID_EMSI 0x0U
+#define IID_NO_IT 0x1U
+#define IID_ETHEI 0x2U
+#define IID_ERDAI 0x4U
+#define IID_ETSI 0x6U
+#define IID_BUSY 0x7U
+#define IID_TO 0xCU
 
 __NW_REG_INLINE uint32_t uart_iir_get(uint32_t reg_idx)
 {

@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
-# Speed of the virtual chip's core on a CPU-bound loop and on a register-polling loop (a driver's
-# polled wait on a peripheral input register), next to qemu-system-arm (micro:bit machine, also a
-# Cortex-M0) running the same loops, and the long lockstep run against Unicorn.
-#   bench/nwsim_speed.sh              speed of nwsim and qemu on both loops, and their ratios
+# Speed of the virtual chip's core on a firmware workload (bench/nwsim/workload.c: compiled C with
+# calls, lists, matrices, a parser, CRCs, division and snprintf, at -O2 and -Os), on a CPU-bound loop
+# and on a register-polling loop (a driver's polled wait on a peripheral input register), next to
+# qemu-system-arm (micro:bit machine, also a Cortex-M0) running the same programs, and the long
+# lockstep run against Unicorn.
+#   bench/nwsim_speed.sh              speed of nwsim and qemu on the workload and both loops, ratios
 #   bench/nwsim_speed.sh --lockstep   also the long differential run (20000 random streams)
 # Builds nwsim and the loop programs (Release) into build/bench-nwsim.
-# nwsim's rate is its own --stats figure (instructions / host time of the run, loading excluded),
+# The workload is timed by user CPU time of whole runs of nwsim, nwsim --interpret and qemu, taken in
+# turn (three rounds, the median of each), so that the ratios come from one stretch of machine load;
+# each run checks its own checksum and a wrong one fails the benchmark.
+# For the loops, nwsim's rate is its own --stats figure (instructions / host time of the run, loading excluded),
 # for the CPU-bound loop also with --interpret (the interpreter alone, no translated code).
 # qemu's rate comes from two runs of each loop (10x apart in passes): the extra instructions over the
 # extra wall time, so that qemu's start-up does not count.
@@ -72,7 +77,38 @@ report() {
         printf "%s: ratio nwsim / qemu %.2f, goal >= %s: %s\n", n, r, g, (r >= g) ? "met" : "NOT met" }'
 }
 
+# user_seconds COMMAND...: user CPU time of one run, which must succeed.
+user_seconds() {
+    local TIMEFORMAT=%U seconds
+    seconds=$({ time "$@" >/dev/null 2>&1; } 2>&1) || { echo "failed (wrong checksum?): $*" >&2; exit 1; }
+    echo "$seconds"
+}
+median3() { printf '%s\n' "$@" | sort -g | sed -n 2p; }
+
+# workload OPTIMIZATION: nwsim, nwsim --interpret and qemu in turn, three rounds.
+workload() {
+    local nw=() interp=() qemu=() round
+    for round in 1 2 3; do
+        nw+=("$(user_seconds "$nwsim" run "$loops/workload_$1_nwsim.elf")")
+        interp+=("$(user_seconds "$nwsim" run --interpret "$loops/workload_$1_nwsim.elf")")
+        qemu+=("$(user_seconds timeout 300 qemu-system-arm -M microbit -kernel "$loops/workload_$1_qemu.elf" \
+            -nographic -monitor none -serial null -semihosting-config enable=on,target=native)")
+    done
+    awk -v o="$1" -v n="$(median3 "${nw[@]}")" -v i="$(median3 "${interp[@]}")" \
+        -v q="$(median3 "${qemu[@]}")" 'BEGIN {
+        printf "workload -%s: user CPU seconds nwsim %.2f, nwsim --interpret %.2f, qemu-system-arm %.2f\n", o, n, i, q
+        printf "workload -%s: speed nwsim / qemu %.2f, --interpret / qemu %.2f, goal >= 1.2: %s\n",
+            o, q / n, q / i, (q / n >= 1.2) ? "met" : "NOT met" }'
+}
+
 echo "load: $(uptime | sed 's/.*load average: //')"
+if ! command -v qemu-system-arm >/dev/null; then
+    nw_ensure_packages qemu-system-arm || echo "qemu-system-arm missing: no comparison" >&2
+fi
+if command -v qemu-system-arm >/dev/null; then
+    workload O2
+    workload Os
+fi
 loop_rate=$(nwsim_rate "$loops/loop_nwsim.elf" "$(loop_instructions 50000000)")
 poll_rate=$(nwsim_rate "$loops/poll_nwsim.elf" "$(poll_instructions 5000000)")
 interpreted_rate=$(nwsim_rate "$loops/loop_nwsim.elf" "$(loop_instructions 50000000)" --interpret)
@@ -81,9 +117,7 @@ awk -v a="$loop_rate" 'BEGIN { exit !(a >= 100) }' &&
     echo "CPU-bound goal >= 100 M instructions/s: met ($loop_rate)" ||
     echo "CPU-bound goal >= 100 M instructions/s: NOT met ($loop_rate)"
 
-if ! command -v qemu-system-arm >/dev/null; then
-    nw_ensure_packages qemu-system-arm || { echo "qemu-system-arm missing: no comparison" >&2; exit 0; }
-fi
+command -v qemu-system-arm >/dev/null || exit 0
 qemu_loop=$(qemu_rate "$loops/loop_qemu_short.elf" "$loops/loop_qemu_long.elf" \
     $(( $(loop_instructions 500000000) - $(loop_instructions 50000000) )))
 qemu_poll=$(qemu_rate "$loops/poll_qemu_short.elf" "$loops/poll_qemu_long.elf" \

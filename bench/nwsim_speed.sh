@@ -10,6 +10,8 @@
 # The workload is timed by user CPU time of whole runs of nwsim, nwsim --interpret and qemu, taken in
 # turn (three rounds, the median of each), so that the ratios come from one stretch of machine load;
 # each run checks its own checksum and a wrong one fails the benchmark.
+# A loop rewriting its own code and a program of many short blocks compare translated with
+# interpreted: translation must never cost speed.
 # For the loops, nwsim's rate is its own --stats figure (instructions / host time of the run, loading excluded),
 # for the CPU-bound loop also with --interpret (the interpreter alone, no translated code).
 # qemu's rate comes from two runs of each loop (10x apart in passes): the extra instructions over the
@@ -117,13 +119,27 @@ awk -v a="$loop_rate" 'BEGIN { exit !(a >= 100) }' &&
     echo "CPU-bound goal >= 100 M instructions/s: met ($loop_rate)" ||
     echo "CPU-bound goal >= 100 M instructions/s: NOT met ($loop_rate)"
 
+# translated_vs_interpreted NAME PROGRAM: code translation does not pay for must not run slower
+# than the interpreter (same instruction count either way).
+translated_vs_interpreted() {
+    local count translated interpreted
+    count=$("$nwsim" run --stats --interpret "$2" 2>&1 >/dev/null | sed -n 's/^instructions: //p')
+    interpreted=$(nwsim_rate "$2" "$count" --interpret)
+    translated=$(nwsim_rate "$2" "$count")
+    awk -v n="$1" -v t="$translated" -v i="$interpreted" 'BEGIN {
+        printf "%s: translated %s, --interpret %s million instructions per second, goal translated >= interpreted: %s\n",
+            n, t, i, (t >= i) ? "met" : "NOT met" }'
+}
+translated_vs_interpreted "loop rewriting its own code" "$loops/selfmod_nwsim.elf"
+translated_vs_interpreted "many short blocks" "$loops/short_blocks_nwsim.elf"
+
 command -v qemu-system-arm >/dev/null || exit 0
 qemu_loop=$(qemu_rate "$loops/loop_qemu_short.elf" "$loops/loop_qemu_long.elf" \
     $(( $(loop_instructions 500000000) - $(loop_instructions 50000000) )))
 qemu_poll=$(qemu_rate "$loops/poll_qemu_short.elf" "$loops/poll_qemu_long.elf" \
     $(( $(poll_instructions 50000000) - $(poll_instructions 5000000) )))
-report "CPU-bound" "$loop_rate" "$qemu_loop" 0.6
-report "register-polling" "$poll_rate" "$qemu_poll" 2 5
+report "CPU-bound" "$loop_rate" "$qemu_loop" 1.5
+report "register-polling" "$poll_rate" "$qemu_poll" 3 5
 echo "load: $(uptime | sed 's/.*load average: //')"
 
 if [ "${1:-}" = "--lockstep" ]; then

@@ -8,7 +8,7 @@
     .ifndef ITERATIONS
     .equ ITERATIONS, 64
     .endif
-    .equ BLOCKS, 16000
+    .equ BLOCKS, 96000
 
     .include "prologue.inc"
 

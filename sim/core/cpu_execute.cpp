@@ -333,8 +333,14 @@ hot_target:
         const std::uint32_t index = static_cast<std::uint32_t>(in - code);
         std::uint32_t entry = entries[index];
         if (entry < TranslationTable::kBlock) {
-            entries[index] = TranslationTable::kNever;
             CodeRegion &region = code == ram_.cache.data() ? ram_ : xip_;
+            std::uint8_t &waits = region.translations.waits(index);
+            if (waits > 1) {  // a short run: another round of jumps before it is translated
+                --waits;
+                entries[index] = 0;
+                NW_DISPATCH();
+            }
+            entries[index] = TranslationTable::kNever;
             // Code rewritten again and again (a loop patching itself) is not worth translating.
             if (translate_after_ != 0 && region.translations.drops(index) < kMaxRetranslations) {
                 translate(region, index * 2);

@@ -1177,10 +1177,12 @@ bool Cpu::translate(CodeRegion &region, std::uint32_t offset) {
     }
     // A short run is translated only once it has been jumped to more often: a run of n
     // instructions after about translate_after * translate_after / n jumps, so that the work of
-    // translating it pays off (each wait is another translate_after jumps).
+    // translating it pays off. The executor counts the rounds of translate_after jumps left in
+    // waits (1: none left).
     std::uint8_t &waits = region.translations.waits(offset >> 1);
-    if (instructions * (waits + 1u) < translate_after_ && waits < 255) {
-        ++waits;
+    if (waits == 0 && instructions < translate_after_) {
+        const std::uint32_t rounds = (translate_after_ + instructions - 1) / instructions - 1;
+        waits = static_cast<std::uint8_t>(std::min<std::uint32_t>(rounds, 254) + 1);
         region.translations[offset >> 1] = 0;  // counted again
         return false;
     }

@@ -109,8 +109,8 @@ class TranslationTable {
     // How often a block starting here was dropped because its code changed (at most 255): code
     // that keeps changing is left to the interpreter.
     std::uint8_t &drops(std::size_t i) { return drops_[i]; }
-    // How often a run starting here was found too short to be worth translating yet (at most
-    // 255).
+    // For a run starting here that was found too short to be worth translating yet: 1 + the
+    // rounds of jumps it still waits (0: not looked at).
     std::uint8_t &waits(std::size_t i) { return waits_[i]; }
 
   private:

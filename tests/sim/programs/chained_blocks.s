@@ -37,7 +37,7 @@ calls:
 @ Shifts by every amount from 0 to 40, with the carry folded in.
     movs r0, #0
     movs r2, #0
-    ldr r4, =0x80000001
+    ldr r4, =0xC0000006          @ bit 31 and bit 0 differ: the carry of a shift by 32 shows
 shifts:
     movs r3, r4
     lsls r3, r2
@@ -113,7 +113,8 @@ next_case:
     str r0, [r7, #12]
 
 @ Code in RAM: block A runs into block B and B back into A. B's first instruction is rewritten from
-@ here between runs, then by A itself on every pass while the two run chained.
+@ here between runs (A, apart from B, stays translated and linked to B until B is dropped), then
+@ by A itself on every pass while the two run chained.
     ldr r4, =ram_a
     ldr r5, =RAMCODE
     movs r2, #0
@@ -182,6 +183,7 @@ frame:
     adds r0, r0, r6
     ldm r5, {r2, r5}             @ the base loaded: no write-back
     adds r0, r0, r2
+    adds r0, r0, r5
     pop {r1-r7, pc}
 
     .thumb_func
@@ -206,13 +208,19 @@ systick_handler:
     ldr r1, [r2, #32]
     adds r1, r1, r3
     str r1, [r2, #32]
-    bx lr
+    movs r1, #3                  @ a loop, so that the return is translated too
+1:  subs r1, #1
+    bne 1b
+    bx lr                        @ to an EXC_RETURN value
     .ltorg
 
     .align 2
 ram_a:
     adds r0, #1
     b ram_b
+    .rept 4                      @ apart: rewriting B drops B but not A
+    nop
+    .endr
 ram_b:
     adds r0, #2
     subs r1, #1

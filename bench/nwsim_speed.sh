@@ -11,7 +11,8 @@
 # turn (three rounds, the median of each), so that the ratios come from one stretch of machine load;
 # each run checks its own checksum and a wrong one fails the benchmark.
 # A loop rewriting its own code and a program of many short blocks compare translated with
-# interpreted: translation must never cost speed.
+# interpreted: translation must never cost speed. The kit's examples, when build/default has them,
+# give virtual seconds per host second.
 # For the loops, nwsim's rate is its own --stats figure (instructions / host time of the run, loading excluded),
 # for the CPU-bound loop also with --interpret (the interpreter alone, no translated code).
 # qemu's rate comes from two runs of each loop (10x apart in passes): the extra instructions over the
@@ -120,18 +121,40 @@ awk -v a="$loop_rate" 'BEGIN { exit !(a >= 100) }' &&
     echo "CPU-bound goal >= 100 M instructions/s: NOT met ($loop_rate)"
 
 # translated_vs_interpreted NAME PROGRAM: code translation does not pay for must not run slower
-# than the interpreter (same instruction count either way).
+# than the interpreter. CPU time (user + system) of whole runs, in turn, the median of 5; the same
+# instruction count either way.
+cpu_seconds() {
+    local TIMEFORMAT='%U %S' times
+    times=$({ time "$@" >/dev/null 2>&1; } 2>&1) || { echo "failed: $*" >&2; exit 1; }
+    awk '{ print $1 + $2 }' <<<"$times"
+}
+median5() { printf '%s\n' "$@" | sort -g | sed -n 3p; }
 translated_vs_interpreted() {
-    local count translated interpreted
-    count=$("$nwsim" run --stats --interpret "$2" 2>&1 >/dev/null | sed -n 's/^instructions: //p')
-    interpreted=$(nwsim_rate "$2" "$count" --interpret)
-    translated=$(nwsim_rate "$2" "$count")
-    awk -v n="$1" -v t="$translated" -v i="$interpreted" 'BEGIN {
-        printf "%s: translated %s, --interpret %s million instructions per second, goal translated >= interpreted: %s\n",
-            n, t, i, (t >= i) ? "met" : "NOT met" }'
+    local counts translated=() interpreted=() round
+    counts=$( ("$nwsim" run --stats --interpret "$2"; "$nwsim" run --stats "$2") 2>&1 >/dev/null |
+        sed -n 's/^instructions: //p' | sort -u | wc -l)
+    [ "$counts" = 1 ] || { echo "$1: translated and interpreted instruction counts differ" >&2; exit 1; }
+    for round in 1 2 3 4 5; do
+        translated+=("$(cpu_seconds "$nwsim" run "$2")")
+        interpreted+=("$(cpu_seconds "$nwsim" run --interpret "$2")")
+    done
+    awk -v n="$1" -v t="$(median5 "${translated[@]}")" -v i="$(median5 "${interpreted[@]}")" 'BEGIN {
+        printf "%s: CPU seconds translated %.3f, --interpret %.3f, ratio %.2f, goal translated <= interpreted (5%% noise): %s\n",
+            n, t, i, t / i, (t <= 1.05 * i) ? "met" : "NOT met" }'
 }
 translated_vs_interpreted "loop rewriting its own code" "$loops/selfmod_nwsim.elf"
 translated_vs_interpreted "many short blocks" "$loops/short_blocks_nwsim.elf"
+
+# The kit's examples, where the default build has made them: virtual time per host second of a run
+# until each stops (or 2 s of virtual time).
+for example in build/default/firmware/project/example/driver/*/app/*_main.elf; do
+    [ -f "$example" ] || continue
+    stats=$("$nwsim" run --stats --max-ms 2000 "$example" 2>&1 >/dev/null || true)
+    awk -v n="$(basename "$example" .elf)" \
+        -v v="$(sed -n 's/^virtual time: \([0-9.]*\) ms/\1/p' <<<"$stats")" \
+        -v h="$(sed -n 's/^host time: \([0-9.]*\) s/\1/p' <<<"$stats")" \
+        'BEGIN { if (h > 0) printf "example %s: %.3f virtual s per host s (%.1f ms in %.3f s)\n", n, v / 1000 / h, v, h }'
+done
 
 command -v qemu-system-arm >/dev/null || exit 0
 qemu_loop=$(qemu_rate "$loops/loop_qemu_short.elf" "$loops/loop_qemu_long.elf" \

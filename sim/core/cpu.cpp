@@ -44,6 +44,8 @@ Cpu::Cpu(Chip &chip, SystemControl &scs)
     translated_.ram_code_pages = ram_.page_has_code.data();
     translated_.xip = chip.xip();
     translated_.xip_readable = &flash_window_readable_;
+    translated_.ram_entries = ram_.translations.data();
+    translated_.xip_entries = xip_.translations.data();
     exceptions_.set_listener(this);
     vector_table_ = [] { return kXipBase + 0x1000; };
     // Memory the core did not write itself (the flash programmed, RAM loaded, the window made

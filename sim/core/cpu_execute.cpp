@@ -333,13 +333,21 @@ hot_target:
         const std::uint32_t index = static_cast<std::uint32_t>(in - code);
         std::uint32_t entry = entries[index];
         if (entry < TranslationTable::kBlock) {
+            CodeRegion &region = code == ram_.cache.data() ? ram_ : xip_;
+            std::uint8_t &waits = region.translations.waits(index);
+            if (waits > 1) {  // a short run: another round of jumps before it is translated
+                --waits;
+                entries[index] = 0;
+                NW_DISPATCH();
+            }
             entries[index] = TranslationTable::kNever;
-            if (translate_after_ != 0) {
-                translate(code == ram_.cache.data() ? ram_ : xip_, index * 2);
+            // Code rewritten again and again (a loop patching itself) is not worth translating.
+            if (translate_after_ != 0 && region.translations.drops(index) < kMaxRetranslations) {
+                translate(region, index * 2);
             }
             entry = entries[index];
         }
-        if (entry == TranslationTable::kNever) {
+        if (entry < TranslationTable::kBlock || entry == TranslationTable::kNever) {
             NW_DISPATCH();
         }
         TranslatedBlock &block = blocks_[entry & ~TranslationTable::kBlock];
@@ -352,6 +360,7 @@ hot_target:
         translated_.v = vf;
         translated_.budget = budget;
         translated_.count = count;
+        translated_.blocks = blocks_.data();
         block.code(r_, &translated_);
         nz = translated_.nz;
         cf = translated_.c;
@@ -359,12 +368,18 @@ hot_target:
         budget = translated_.budget;
         count = translated_.count;
         pc = translated_.exit_pc;
+        if (translated_.link_site != nullptr) {
+            link_exit(translated_.link_site, pc);
+            translated_.link_site = nullptr;
+        }
+        if (translated_.left_early == 0) {
+            NW_JUMP(pc, 0);  // a branch target: counted, and run as its block once hot
+        }
         // A block that keeps leaving before untranslated accesses (a polled peripheral) is
         // handed back to the interpreter for good.
-        if (translated_.left_early != 0 && ++block.early_exits >= 8 &&
-            block.early_exits * 4 >= block.entries) {
-            block.code = nullptr;
-            entries[index] = TranslationTable::kNever;
+        TranslatedBlock &left = blocks_[translated_.left_early - 1];
+        if (++left.early_exits >= 8 && left.early_exits * 4 >= left.entries) {
+            drop_block(translated_.left_early - 1, TranslationTable::kNever);
         }
         goto far_jump;
     }

@@ -1,12 +1,16 @@
-// Translation of hot straight-line runs of decoded instructions into x86-64 code (see
+// Translation of hot runs of decoded instructions into x86-64 code (see
 // nwsim/core/translation_cache.h for what a block does and when it is used).
 //
 // Translated code keeps the Thumb registers in the core's register array and the flags in host
 // registers, in the executor's form: r8 = N and Z (the result sign-extended), r9d = C (0 or 1),
 // r10d = V (bit 31). rdi points at the registers, rsi at the TranslatedState, r11 at RAM; rax, rcx
-// and rdx are scratch. Only caller-saved registers are used, so a block needs no frame.
+// and rdx are scratch. Only caller-saved registers are used, so a block needs no frame, and a
+// block's exits jump into the next block past its entry, with the state where it expects it.
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <cstdlib>
+#include <cstring>
 
 #include "cpu_internal.h"
 #include "nwsim/core/cpu.h"
@@ -34,12 +38,102 @@ bool is_conditional_branch(Op op) {
     return op >= Op::Beq && op <= Op::Ble;
 }
 
+unsigned registers_in(std::uint32_t list) {
+    return static_cast<unsigned>(__builtin_popcount(list));
+}
+
+// The flags as liveness tracks them: N and Z are kept together.
+constexpr unsigned kFlagNZ = 1, kFlagC = 2, kFlagV = 4, kAllFlags = 7;
+
+// What an instruction does to the flags: reads before it runs and definitely writes. `stop`: the
+// block may leave before it (a memory access or a checked branch target) or after it, so every
+// flag must hold its value there.
+struct FlagUse {
+    unsigned reads = 0;
+    unsigned writes = 0;
+    bool stop = false;
+};
+
+FlagUse flag_use(const Insn &in) {
+    switch (in.op) {
+        case Op::AddsReg:
+        case Op::SubsReg:
+        case Op::AddsImm3:
+        case Op::SubsImm3:
+        case Op::AddsImm8:
+        case Op::SubsImm8:
+        case Op::CmpImm:
+        case Op::CmpReg:
+        case Op::CmpHi:
+        case Op::Cmn:
+        case Op::Rsbs:
+            return {0, kAllFlags, false};
+        case Op::Adcs:
+        case Op::Sbcs:
+            return {kFlagC, kAllFlags, false};
+        case Op::LslImm:
+        case Op::LsrImm:
+        case Op::AsrImm:
+            return {0, kFlagNZ | kFlagC, false};
+        case Op::MovsReg:
+        case Op::MovsImm:
+        case Op::Ands:
+        case Op::Eors:
+        case Op::Orrs:
+        case Op::Bics:
+        case Op::Mvns:
+        case Op::Muls:
+        case Op::Tst:
+        case Op::LslReg:  // C only for amounts other than 0
+        case Op::LsrReg:
+        case Op::AsrReg:
+        case Op::RorReg:
+            return {0, kFlagNZ, false};
+        case Op::MovHi:
+        case Op::AddHi:
+        case Op::Adr:
+        case Op::AddSpToReg:
+        case Op::AddSp:
+        case Op::SubSp:
+        case Op::Sxth:
+        case Op::Sxtb:
+        case Op::Uxth:
+        case Op::Uxtb:
+        case Op::Rev:
+        case Op::Nop:
+            return {};
+        default:
+            return {0, 0, true};
+    }
+}
+
+// A branch: the last instruction of a block.
+bool ends_block(const Insn &in) {
+    switch (in.op) {
+        case Op::B:
+        case Op::Bl:
+        case Op::Bx:
+        case Op::Blx:
+        case Op::MovPc:
+        case Op::AddPc:
+            return true;
+        case Op::Pop:
+            return (in.imm & 0x8000) != 0;
+        default:
+            return is_conditional_branch(in.op) || first_of_pair(in).op != in.op;
+    }
+}
+
 // Instructions a block runs; anything else ends it before that instruction.
 bool translatable(const Insn &in) {
     switch (in.op) {
         case Op::LslImm:
         case Op::LsrImm:
         case Op::AsrImm:
+        case Op::LslReg:
+        case Op::LsrReg:
+        case Op::AsrReg:
+        case Op::RorReg:
         case Op::MovsReg:
         case Op::AddsReg:
         case Op::SubsReg:
@@ -87,6 +181,10 @@ bool translatable(const Insn &in) {
         case Op::Uxth:
         case Op::Uxtb:
         case Op::Rev:
+        case Op::Push:
+        case Op::Pop:
+        case Op::Ldm:
+        case Op::Stm:
         case Op::Nop:
         case Op::B:
         case Op::Bl:
@@ -100,12 +198,22 @@ bool translatable(const Insn &in) {
         case Op::MovHi:
         case Op::AddHi:
             return in.a != 15 && in.b != 15 && in.c != 15;
+        case Op::Bx:
+        case Op::Blx:
+        case Op::MovPc:
+        case Op::AddPc:
+            return in.c != 15;
         default:
             return is_conditional_branch(in.op);
     }
 }
 
-// A place the block leaves from, with what the interpreter goes on with.
+// The code memories exits look their successors up in.
+struct Regions {
+    std::uint32_t ram_base, ram_size, xip_base, xip_size;
+};
+
+// A place the block leaves from to the interpreter, with what it goes on with.
 struct Exit {
     std::size_t jump;  // displacement to point at the exit's stub
     std::uint32_t pc;
@@ -114,82 +222,189 @@ struct Exit {
     bool early;
 };
 
+// The budget (cycles left) and the instructions executed live in host registers while blocks run.
+constexpr Reg kBudget = r12;
+constexpr Reg kCount = r13;
+
+// The shared exits (SharedExits), written at `origin`.
+void write_shared(Emitter &e, const Regions &regions, std::size_t &leave_quietly,
+                  std::size_t &leave) {
+    // The look-up: into the block at the address in eax when its memory's table has one and the
+    // budget covers a pass of it; else out (eax kept).
+    std::vector<std::size_t> out;
+    e.lea(rcx, Mem{rax, -static_cast<std::int32_t>(regions.ram_base)});
+    e.alu_ri(kCmp, rcx, regions.ram_size);
+    const std::size_t not_ram = e.jcc(kAboveEqual);
+    e.mov_load64(rdx, NW_FIELD(ram_entries));
+    const std::size_t look = e.jmp();
+    e.bind(not_ram);
+    e.lea(rcx, Mem{rax, -static_cast<std::int32_t>(regions.xip_base)});
+    e.alu_ri(kCmp, rcx, regions.xip_size);
+    out.push_back(e.jcc(kAboveEqual));
+    e.mov_load64(rdx, NW_FIELD(xip_readable));  // code runs from the window while readable
+    e.cmp_mem8_imm(Mem{rdx, 0}, 0);
+    out.push_back(e.jcc(kEqual));
+    e.mov_load64(rdx, NW_FIELD(xip_entries));
+    e.bind(look);
+    e.shr_imm(rcx, 1);
+    e.mov_load(rdx, Mem{rdx, 0, rcx, 4});
+    e.alu_ri(kCmp, rdx, TranslationTable::kBlock);
+    out.push_back(e.jcc(kBelow));
+    e.alu_ri(kCmp, rdx, TranslationTable::kNever);
+    out.push_back(e.jcc(kEqual));
+    e.alu_ri(kAnd, rdx, ~TranslationTable::kBlock);
+    e.imul_rri(rdx, rdx, sizeof(TranslatedBlock));
+    e.add_load64(rdx, NW_FIELD(blocks));
+    e.mov_load64(rcx, Mem{rdx, static_cast<std::int32_t>(offsetof(TranslatedBlock, pass_cycles))});
+    e.cmp_rr64(kBudget, rcx);
+    out.push_back(e.jcc(kLessEqual));
+    e.jmp_mem(Mem{rdx, static_cast<std::int32_t>(offsetof(TranslatedBlock, body))});
+    // The way out: the state back, with the address to go on at from eax.
+    leave_quietly = e.size();
+    for (std::size_t j : out) {
+        e.bind(j);
+    }
+    e.mov_store_imm(NW_FIELD(left_early), 0);
+    leave = e.size();
+    e.mov_store(NW_FIELD(exit_pc), rax);
+    e.mov_store64(NW_FIELD(nz), r8);
+    e.mov_store(NW_FIELD(c), r9);
+    e.mov_store(NW_FIELD(v), r10);
+    e.mov_store64(NW_FIELD(budget), kBudget);
+    e.mov_store64(NW_FIELD(count), kCount);
+    e.pop(r13);
+    e.pop(r12);
+    e.ret();
+}
+
+// The block being written: its state in host registers and its exits.
 class BlockWriter {
   public:
-    BlockWriter(std::uint32_t start) : start_(start) {}
+    BlockWriter(std::uint32_t start, std::uint32_t number, const SharedExits &shared,
+                std::uintptr_t origin, std::uint32_t region_base, std::uint32_t region_size)
+        : e_(origin),
+          start_(start),
+          number_(number),
+          shared_(shared),
+          region_base_(region_base),
+          region_size_(region_size) {}
 
     Emitter &emitter() { return e_; }
     std::size_t top() const { return top_; }
 
     void prologue() {
+        e_.push(r12);
+        e_.push(r13);
         e_.mov_load64(r8, NW_FIELD(nz));
         e_.mov_load(r9, NW_FIELD(c));
         e_.mov_load(r10, NW_FIELD(v));
         e_.mov_load64(r11, NW_FIELD(ram));
+        e_.mov_load64(kBudget, NW_FIELD(budget));
+        e_.mov_load64(kCount, NW_FIELD(count));
         top_ = e_.size();
     }
 
-    // Leaves (when the last x86 condition holds, or always) to `pc` after `instructions` and
-    // `cycles` of this pass.
-    void exit_if(Cond c, std::uint32_t pc, std::uint32_t instructions, std::uint32_t cycles,
-                 bool early) {
-        exits_.push_back(Exit{e_.jcc(c), pc, instructions, cycles, early});
+    // Leaves before the instruction at `pc` (when the last x86 condition holds), after
+    // `instructions` and `cycles` of this pass, for the interpreter to run it.
+    void exit_early_if(Cond c, std::uint32_t pc, std::uint32_t instructions, std::uint32_t cycles) {
+        exits_.push_back(Exit{e_.jcc(c), pc, instructions, cycles, true});
     }
+    // Leaves to the interpreter at `pc` (an instruction no block starts with).
     void exit_always(std::uint32_t pc, std::uint32_t instructions, std::uint32_t cycles) {
         exits_.push_back(Exit{e_.jmp(), pc, instructions, cycles, false});
     }
+    // Goes on at `pc` after `instructions` and `cycles`: straight into its block once linked
+    // (LinkSite), else out, asking for the link.
+    void chain_to(std::uint32_t pc, std::uint32_t instructions, std::uint32_t cycles) {
+        charge(instructions, cycles);
+        e_.mov_imm(rax, pc);
+        if (pc - region_base_ >= region_size_) {
+            // Another memory: looked up each time (its code runs only while it can be read).
+            e_.jmp_address(shared_.look_up);
+            return;
+        }
+        const std::size_t site = e_.size();
+        e_.alu_ri64(kCmp, kBudget, LinkSite::kUnlinked);
+        const std::size_t linked = e_.jcc(kGreater);  // to the stub below until linked
+        // The budget does not cover a pass of the successor.
+        e_.jmp_address(shared_.leave_quietly);
+        e_.bind(linked);
+        const std::size_t here = e_.lea_rip(rdx);
+        e_.bind_at(here, site);
+        e_.mov_store64(NW_FIELD(link_site), rdx);
+        e_.jmp_address(shared_.leave_quietly);
+        if (linked - site != LinkSite::kJump || e_.size() < site + LinkSite::kEnd) {
+            std::abort();  // the emitter's forms changed size: links would patch the wrong bytes
+        }
+    }
+    // The same to the address in eax, computed by the block: its block is looked up.
+    void chain_to_rax(std::uint32_t instructions, std::uint32_t cycles) {
+        charge(instructions, cycles);
+        e_.jmp_address(shared_.look_up);
+    }
     // Back to the top for another pass while the budget covers one, else out to the start.
     void loop(std::uint32_t instructions, std::uint32_t cycles, std::int64_t pass_cycles) {
-        e_.mov_imm(rdx, cycles);
-        e_.sub_store64(NW_FIELD(budget), rdx);
-        e_.mov_imm(rcx, instructions);
-        e_.add_store64(NW_FIELD(count), rcx);
-        e_.alu_mem64_imm(kCmp, NW_FIELD(budget), static_cast<std::int32_t>(pass_cycles));
+        charge(instructions, cycles);
+        e_.alu_ri64(kCmp, kBudget, static_cast<std::int32_t>(pass_cycles));
         e_.jcc_to(kGreater, top_);
         exit_always(start_, 0, 0);
     }
 
-    // The exits' stubs and the common way out.
+    // The exits' stubs, one for each place and count.
     void finish() {
-        std::vector<std::size_t> to_common;
+        std::vector<std::pair<Exit, std::size_t>> stubs;  // an exit and where its stub is
         for (const Exit &x : exits_) {
+            const auto same = std::find_if(stubs.begin(), stubs.end(), [&](const auto &stub) {
+                return stub.first.pc == x.pc && stub.first.instructions == x.instructions &&
+                       stub.first.cycles == x.cycles && stub.first.early == x.early;
+            });
+            if (same != stubs.end()) {
+                e_.bind_at(x.jump, same->second);
+                continue;
+            }
+            stubs.emplace_back(x, e_.size());
             e_.bind(x.jump);
             e_.mov_imm(rax, x.pc);
-            e_.mov_imm(rcx, x.instructions);
-            e_.mov_imm(rdx, x.cycles);
-            e_.mov_store_imm(NW_FIELD(left_early), x.early ? 1 : 0);
-            to_common.push_back(e_.jmp());
+            charge(x.instructions, x.cycles);
+            if (x.early) {
+                e_.mov_store_imm(NW_FIELD(left_early), number_ + 1);
+                e_.jmp_address(shared_.leave);
+            } else {
+                e_.jmp_address(shared_.leave_quietly);
+            }
         }
-        for (std::size_t j : to_common) {
-            e_.bind(j);
-        }
-        e_.sub_store64(NW_FIELD(budget), rdx);
-        e_.add_store64(NW_FIELD(count), rcx);
-        e_.mov_store(NW_FIELD(exit_pc), rax);
-        e_.mov_store64(NW_FIELD(nz), r8);
-        e_.mov_store(NW_FIELD(c), r9);
-        e_.mov_store(NW_FIELD(v), r10);
-        e_.ret();
     }
 
-    // --- flags from the x86 flags of the last operation
+    // --- flags from the x86 flags of the last operation, those of `live` only
     // N, Z from eax; C from the carry (`borrow`: C is its inverse, as after a subtraction) and V
     // from the overflow.
-    void arithmetic_flags(bool borrow) {
-        e_.setcc(borrow ? kAboveEqual : kBelow, rcx);
-        e_.setcc(kOverflow, rdx);
-        e_.movsxd(r8, rax);
-        e_.movzx8_rr(r9, rcx);
-        e_.movzx8_rr(r10, rdx);
-        e_.shl_imm(r10, 31);
+    void arithmetic_flags(bool borrow, unsigned live) {
+        if (live & kFlagC) {
+            e_.setcc(borrow ? kAboveEqual : kBelow, rcx);
+            e_.movzx8_rr(r9, rcx);
+        }
+        if (live & kFlagNZ) {
+            e_.movsxd(r8, rax);
+        }
+        if (live & kFlagV) {
+            e_.setcc(kOverflow, rdx);
+            e_.movzx8_rr(r10, rdx);
+            e_.shl_imm(r10, 31);
+        }
     }
-    void carry_flag() {
-        e_.setcc(kBelow, rcx);
-        e_.movzx8_rr(r9, rcx);
+    void carry_flag(unsigned live) {
+        if (live & kFlagC) {
+            e_.setcc(kBelow, rcx);
+            e_.movzx8_rr(r9, rcx);
+        }
     }
-    void nz_flags() { e_.movsxd(r8, rax); }
+    void nz_flags(unsigned live) {
+        if (live & kFlagNZ) {
+            e_.movsxd(r8, rax);
+        }
+    }
 
-    // Jumps to `target` when the Thumb condition `cond` (EQ 0 ... LE 13) does not hold.
+    // Jumps (returned for bind()) when the Thumb condition `cond` (EQ 0 ... LE 13) does not hold.
     std::size_t skip_unless(unsigned cond) {
         switch (cond) {
             case 0:  // EQ
@@ -239,120 +454,711 @@ class BlockWriter {
     }
 
   private:
+    void charge(std::uint32_t instructions, std::uint32_t cycles) {
+        if (cycles != 0) {
+            e_.alu_ri64(kSub, kBudget, static_cast<std::int32_t>(cycles));
+        }
+        if (instructions != 0) {
+            e_.alu_ri64(kAdd, kCount, static_cast<std::int32_t>(instructions));
+        }
+    }
+
     Emitter e_;
     std::uint32_t start_;
+    std::uint32_t number_;
+    SharedExits shared_;
+    std::uint32_t region_base_, region_size_;  // the block's own memory
     std::size_t top_ = 0;
     std::vector<Exit> exits_;
 };
 
+// Host code for one instruction at a time, by class of instruction. `done` and `cycles` are the
+// instructions and cycles of the pass before the instruction at `pc`.
+class InsnTranslator {
+  public:
+    InsnTranslator(BlockWriter &w, std::uint32_t start) : w_(w), e_(w.emitter()), start_(start) {}
+
+    std::uint32_t done = 0;
+    std::uint32_t cycles = 0;
+    std::int64_t pass_cycles = 0;
+    std::uint32_t pc = 0;
+    unsigned live = kAllFlags;  // flags read after this instruction before written again
+    // A conditional branch comes next: flags may stay in the x86 flags for it to branch on.
+    bool branch_next = false;
+
+    // Writes `in` (not a fused pair); its cycles, or 0 when it ended the block.
+    std::uint32_t translate(const Insn &in) {
+        switch (in.op) {
+            case Op::LslImm:
+            case Op::LsrImm:
+            case Op::AsrImm:
+                shift_by_immediate(in);
+                return 1;
+            case Op::LslReg:
+            case Op::LsrReg:
+            case Op::AsrReg:
+            case Op::RorReg:
+                shift_by_register(in);
+                return 1;
+            case Op::AddsReg:
+            case Op::Cmn:
+            case Op::SubsReg:
+            case Op::CmpReg:
+            case Op::CmpHi:
+            case Op::AddsImm3:
+            case Op::AddsImm8:
+            case Op::SubsImm3:
+            case Op::SubsImm8:
+            case Op::CmpImm:
+            case Op::Adcs:
+            case Op::Sbcs:
+            case Op::Rsbs:
+                arithmetic(in);
+                return 1;
+            case Op::LdrLit:
+            case Op::LdrReg:
+            case Op::LdrhReg:
+            case Op::LdrbReg:
+            case Op::LdrsbReg:
+            case Op::LdrshReg:
+            case Op::LdrImm:
+            case Op::LdrhImm:
+            case Op::LdrbImm:
+            case Op::LdrSp:
+            case Op::StrReg:
+            case Op::StrhReg:
+            case Op::StrbReg:
+            case Op::StrImm:
+            case Op::StrhImm:
+            case Op::StrbImm:
+            case Op::StrSp:
+                load_store(in);
+                return 2;
+            case Op::Push:
+            case Op::Stm:
+                store_multiple(in);
+                return 1 + registers_in(in.imm);
+            case Op::Pop:
+            case Op::Ldm:
+                return load_multiple(in);
+            case Op::B:
+            case Op::Bl:
+            case Op::Bx:
+            case Op::Blx:
+            case Op::MovPc:
+            case Op::AddPc:
+                branch(in);
+                return 0;
+            default:
+                if (is_conditional_branch(in.op)) {
+                    conditional_branch(
+                        static_cast<unsigned>(in.op) - static_cast<unsigned>(Op::Beq), in.imm);
+                    return 0;
+                }
+                logical_or_move(in);
+                return 1;
+        }
+    }
+
+    // A conditional branch at `pc` (taken: `target`, 3 cycles; not taken: on, 1 cycle). Right
+    // after the instruction that set the flags it branches on the x86 flags, where they say the
+    // same, and the Thumb flags are written on each way.
+    void conditional_branch(unsigned cond, std::uint32_t target) {
+        pass_cycles = cycles + 3;
+        const FlagSource source = pending_;
+        pending_ = FlagSource::None;
+        Cond taken_when;
+        if (source != FlagSource::None && x86_condition(source, cond, taken_when)) {
+            const std::size_t taken = e_.jcc(taken_when);
+            materialize(source);
+            w_.chain_to(pc + 2, done + 1, cycles + 1);
+            e_.bind(taken);
+            materialize(source);
+            taken_branch(target);
+            return;
+        }
+        materialize(source);
+        const std::size_t not_taken = w_.skip_unless(cond);
+        taken_branch(target);
+        e_.bind(not_taken);
+        w_.chain_to(pc + 2, done + 1, cycles + 1);
+    }
+
+  private:
+    // Where the x86 flags of the last instruction came from, while its Thumb flags are not yet
+    // written (a conditional branch comes next).
+    enum class FlagSource { None, Addition, Subtraction, Logical };
+
+    static bool x86_condition(FlagSource source, unsigned cond, Cond &out) {
+        // EQ NE CS CC MI PL VS VC HI LS GE LT GT LE after a subtraction (x86 borrows where Thumb
+        // clears C)
+        static constexpr Cond kAfterSubtraction[14] = {
+            kEqual,      kNotEqual, kAboveEqual, kBelow,        kSign, kNotSign, kOverflow,
+            kNoOverflow, kAbove,    kBelowEqual, kGreaterEqual, kLess, kGreater, kLessEqual};
+        if (source == FlagSource::Subtraction) {
+            out = kAfterSubtraction[cond];
+            return true;
+        }
+        if (cond == 2 || cond == 3) {  // CS, CC: the carry of an addition is Thumb's
+            out = cond == 2 ? kBelow : kAboveEqual;
+            return source == FlagSource::Addition;
+        }
+        if (cond == 8 || cond == 9) {  // HI, LS: C and Z together have no x86 condition
+            return false;
+        }
+        // A logical operation leaves C and V: only the conditions on N and Z.
+        out = kAfterSubtraction[cond];
+        return source == FlagSource::Addition || cond <= 1 || cond == 4 || cond == 5;
+    }
+
+    void materialize(FlagSource source) {
+        if (source == FlagSource::Logical) {
+            w_.nz_flags(kAllFlags);
+        } else if (source != FlagSource::None) {
+            w_.arithmetic_flags(source == FlagSource::Subtraction, kAllFlags);
+        }
+    }
+
+    void taken_branch(std::uint32_t target) {
+        if (target == start_) {
+            w_.loop(done + 1, cycles + 3, pass_cycles);
+        } else {
+            w_.chain_to(target, done + 1, cycles + 3);
+        }
+    }
+
+    void arithmetic_flags(FlagSource source) {
+        if (branch_next) {
+            pending_ = source;
+        } else {
+            w_.arithmetic_flags(source == FlagSource::Subtraction, live);
+        }
+    }
+    void logical_flags() {
+        if (branch_next) {
+            pending_ = FlagSource::Logical;
+        } else {
+            w_.nz_flags(live);
+        }
+    }
+
+    FlagSource pending_ = FlagSource::None;
+
+    void store_result(unsigned reg) { e_.mov_store(guest(reg), rax); }
+
+    void shift_by_immediate(const Insn &in) {
+        e_.mov_load(rax, guest(in.b));
+        if (in.op == Op::LslImm) {
+            e_.shl_imm(rax, static_cast<std::uint8_t>(in.imm));
+            w_.carry_flag(live);
+        } else if (in.imm == 32) {
+            e_.mov_rr(r9, rax);
+            e_.shr_imm(r9, 31);
+            if (in.op == Op::LsrImm) {
+                e_.alu_rr(kXor, rax, rax);
+            } else {
+                e_.sar_imm(rax, 31);
+            }
+        } else {
+            if (in.op == Op::LsrImm) {
+                e_.shr_imm(rax, static_cast<std::uint8_t>(in.imm));
+            } else {
+                e_.sar_imm(rax, static_cast<std::uint8_t>(in.imm));
+            }
+            w_.carry_flag(live);
+        }
+        store_result(in.a);
+        w_.nz_flags(live);
+    }
+
+    // Amounts from the low byte of the register: 0 keeps the value and the carry; 1-31 shift with
+    // the carry from the last bit out; 32 and more as the architecture gives them.
+    void shift_by_register(const Insn &in) {
+        e_.mov_load(rax, guest(in.b));
+        e_.movzx8_load(rcx, guest(in.c));
+        e_.test_rr(rcx, rcx);
+        const std::size_t unchanged = e_.jcc(kEqual);
+        if (in.op == Op::RorReg) {
+            e_.ror_cl(rax);  // by the amount modulo 32; C is bit 31 of the result
+            e_.mov_rr(r9, rax);
+            e_.shr_imm(r9, 31);
+            e_.bind(unchanged);
+            store_result(in.a);
+            w_.nz_flags(live);
+            return;
+        }
+        e_.alu_ri(kCmp, rcx, 32);
+        const std::size_t large = e_.jcc(kAboveEqual);
+        if (in.op == Op::LslReg) {
+            e_.shl_cl(rax);
+        } else if (in.op == Op::LsrReg) {
+            e_.shr_cl(rax);
+        } else {
+            e_.sar_cl(rax);
+        }
+        w_.carry_flag(live);
+        const std::size_t shifted = e_.jmp();
+        e_.bind(large);
+        if (in.op == Op::AsrReg) {
+            e_.sar_imm(rax, 31);  // every bit and the carry are the sign
+            e_.mov_rr(r9, rax);
+            e_.alu_ri(kAnd, r9, 1);
+        } else {
+            // 32: C is the last bit out (bit 0 for LSL, bit 31 for LSR); more: C is 0
+            e_.mov_rr(r9, rax);
+            if (in.op == Op::LsrReg) {
+                e_.shr_imm(r9, 31);
+            } else {
+                e_.alu_ri(kAnd, r9, 1);
+            }
+            e_.alu_ri(kCmp, rcx, 32);
+            const std::size_t exactly_32 = e_.jcc(kEqual);
+            e_.alu_rr(kXor, r9, r9);
+            e_.bind(exactly_32);
+            e_.alu_rr(kXor, rax, rax);
+        }
+        e_.bind(shifted);
+        e_.bind(unchanged);
+        store_result(in.a);
+        w_.nz_flags(live);
+    }
+
+    void arithmetic(const Insn &in) {
+        switch (in.op) {
+            case Op::AddsReg:
+            case Op::Cmn:
+                e_.mov_load(rax, guest(in.b));
+                e_.alu_rm(kAdd, rax, guest(in.c));
+                arithmetic_flags(FlagSource::Addition);
+                if (in.op == Op::AddsReg) {
+                    store_result(in.a);
+                }
+                break;
+            case Op::SubsReg:
+            case Op::CmpReg:
+            case Op::CmpHi:
+                e_.mov_load(rax, guest(in.b));
+                e_.alu_rm(kSub, rax, guest(in.c));
+                arithmetic_flags(FlagSource::Subtraction);
+                if (in.op == Op::SubsReg) {
+                    store_result(in.a);
+                }
+                break;
+            case Op::AddsImm3:
+            case Op::AddsImm8:
+                e_.mov_load(rax, guest(in.b));
+                e_.alu_ri(kAdd, rax, in.imm);
+                arithmetic_flags(FlagSource::Addition);
+                store_result(in.a);
+                break;
+            case Op::SubsImm3:
+            case Op::SubsImm8:
+            case Op::CmpImm:
+                e_.mov_load(rax, guest(in.b));
+                e_.alu_ri(kSub, rax, in.imm);
+                arithmetic_flags(FlagSource::Subtraction);
+                if (in.op != Op::CmpImm) {
+                    store_result(in.a);
+                }
+                break;
+            case Op::Adcs:
+            case Op::Sbcs:
+                e_.mov_load(rax, guest(in.b));
+                e_.bt_imm(r9, 0);
+                if (in.op == Op::Adcs) {
+                    e_.alu_rm(kAdc, rax, guest(in.c));
+                } else {
+                    e_.cmc();  // x86 borrows what Thumb's carry does not
+                    e_.alu_rm(kSbb, rax, guest(in.c));
+                }
+                arithmetic_flags(in.op == Op::Sbcs ? FlagSource::Subtraction
+                                                   : FlagSource::Addition);
+                store_result(in.a);
+                break;
+            default:  // RSBS
+                e_.alu_rr(kXor, rax, rax);
+                e_.alu_rm(kSub, rax, guest(in.c));
+                arithmetic_flags(FlagSource::Subtraction);
+                store_result(in.a);
+                break;
+        }
+    }
+
+    void logical_or_move(const Insn &in) {
+        switch (in.op) {
+            case Op::MovsReg:
+                e_.mov_load(rax, guest(in.b));
+                store_result(in.a);
+                w_.nz_flags(live);
+                break;
+            case Op::MovsImm:
+                e_.mov_store_imm(guest(in.a), in.imm);
+                if (live & kFlagNZ) {
+                    e_.mov_imm(r8, in.imm);
+                }
+                break;
+            case Op::Ands:
+            case Op::Eors:
+            case Op::Orrs:
+            case Op::Tst: {
+                const Alu op = in.op == Op::Eors ? kXor : in.op == Op::Orrs ? kOr : kAnd;
+                e_.mov_load(rax, guest(in.b));
+                e_.alu_rm(op, rax, guest(in.c));
+                if (in.op != Op::Tst) {
+                    store_result(in.a);
+                }
+                logical_flags();
+                break;
+            }
+            case Op::Bics:
+            case Op::Mvns:
+                e_.mov_load(rax, guest(in.c));
+                e_.not_r(rax);
+                if (in.op == Op::Bics) {
+                    e_.alu_rm(kAnd, rax, guest(in.b));
+                    store_result(in.a);
+                    logical_flags();
+                    break;
+                }
+                store_result(in.a);
+                w_.nz_flags(live);
+                break;
+            case Op::Muls:
+                e_.mov_load(rax, guest(in.b));
+                e_.imul_rm(rax, guest(in.c));
+                store_result(in.a);
+                w_.nz_flags(live);
+                break;
+            case Op::AddHi:
+            case Op::MovHi:
+                e_.mov_load(rax, guest(in.c));
+                if (in.op == Op::AddHi) {
+                    e_.alu_rm(kAdd, rax, guest(in.b));
+                }
+                if (in.a == 13) {
+                    e_.alu_ri(kAnd, rax, ~3u);
+                }
+                store_result(in.a);
+                break;
+            case Op::Adr:
+                e_.mov_store_imm(guest(in.a), in.imm);
+                break;
+            case Op::AddSpToReg:
+            case Op::AddSp:
+            case Op::SubSp:
+                e_.mov_load(rax, guest(13));
+                e_.alu_ri(in.op == Op::SubSp ? kSub : kAdd, rax, in.imm);
+                store_result(in.a);
+                break;
+            case Op::Sxth:
+                e_.movsx16_load(rax, guest(in.c));
+                store_result(in.a);
+                break;
+            case Op::Sxtb:
+                e_.movsx8_load(rax, guest(in.c));
+                store_result(in.a);
+                break;
+            case Op::Uxth:
+                e_.movzx16_load(rax, guest(in.c));
+                store_result(in.a);
+                break;
+            case Op::Uxtb:
+                e_.movzx8_load(rax, guest(in.c));
+                store_result(in.a);
+                break;
+            case Op::Rev:
+                e_.mov_load(rax, guest(in.c));
+                e_.bswap(rax);
+                store_result(in.a);
+                break;
+            default:  // NOP
+                break;
+        }
+    }
+
+    // A data access of `bytes` bytes (`size`-aligned) at the address in edx: leaves early unless
+    // aligned and wholly in RAM (or, for loads, in the readable flash window). Then rcx holds the
+    // RAM or window offset and the access is made by `access` with the memory's host base in the
+    // given register.
+    template <typename Access>
+    void memory_access(unsigned size, unsigned bytes, bool store, Access access) {
+        if (size > 1) {
+            e_.test_ri(rdx, size - 1);
+            w_.exit_early_if(kNotEqual, pc, done, cycles);
+        }
+        e_.lea(rcx, Mem{rdx, -static_cast<std::int32_t>(kRamBase)});
+        e_.alu_ri(kCmp, rcx, kRamSize - bytes);
+        if (store) {
+            w_.exit_early_if(kAbove, pc, done, cycles);
+            // A store into a page holding decoded code is the interpreter's (it drops the code).
+            e_.mov_load64(rdx, NW_FIELD(ram_code_pages));
+            e_.mov_rr(rax, rcx);
+            e_.shr_imm(rax, kPageShift);
+            e_.cmp_mem8_imm(Mem{rdx, 0, rax}, 0);
+            w_.exit_early_if(kNotEqual, pc, done, cycles);
+            if (bytes > 4) {  // and the page of its last word
+                e_.lea(rax, Mem{rcx, static_cast<std::int32_t>(bytes - 1)});
+                e_.shr_imm(rax, kPageShift);
+                e_.cmp_mem8_imm(Mem{rdx, 0, rax}, 0);
+                w_.exit_early_if(kNotEqual, pc, done, cycles);
+            }
+            access(r11);
+            return;
+        }
+        const std::size_t not_ram = e_.jcc(kAbove);
+        access(r11);
+        const std::size_t done_ram = e_.jmp();
+        e_.bind(not_ram);
+        e_.lea(rcx, Mem{rdx, -static_cast<std::int32_t>(kXipBase)});
+        e_.alu_ri(kCmp, rcx, kXipSize - bytes);
+        w_.exit_early_if(kAbove, pc, done, cycles);
+        e_.mov_load64(rax, NW_FIELD(xip_readable));
+        e_.cmp_mem8_imm(Mem{rax, 0}, 0);
+        w_.exit_early_if(kEqual, pc, done, cycles);
+        e_.mov_load64(rax, NW_FIELD(xip));
+        access(rax);
+        e_.bind(done_ram);
+    }
+
+    void load_store(const Insn &in) {
+        unsigned size = 4;
+        bool sign = false;
+        switch (in.op) {
+            case Op::LdrhReg:
+            case Op::LdrhImm:
+            case Op::StrhReg:
+            case Op::StrhImm:
+                size = 2;
+                break;
+            case Op::LdrshReg:
+                size = 2;
+                sign = true;
+                break;
+            case Op::LdrbReg:
+            case Op::LdrbImm:
+            case Op::StrbReg:
+            case Op::StrbImm:
+                size = 1;
+                break;
+            case Op::LdrsbReg:
+                size = 1;
+                sign = true;
+                break;
+            default:
+                break;
+        }
+        // The address into edx.
+        switch (in.op) {
+            case Op::LdrLit:
+                e_.mov_imm(rdx, in.imm);
+                break;
+            case Op::LdrReg:
+            case Op::LdrhReg:
+            case Op::LdrbReg:
+            case Op::LdrsbReg:
+            case Op::LdrshReg:
+            case Op::StrReg:
+            case Op::StrhReg:
+            case Op::StrbReg:
+                e_.mov_load(rdx, guest(in.b));
+                e_.alu_rm(kAdd, rdx, guest(in.c));
+                break;
+            default: {
+                const bool sp = in.op == Op::LdrSp || in.op == Op::StrSp;
+                e_.mov_load(rdx, guest(sp ? 13 : in.b));
+                if (in.imm != 0) {
+                    e_.alu_ri(kAdd, rdx, in.imm);
+                }
+                break;
+            }
+        }
+        const bool store = in.op == Op::StrReg || in.op == Op::StrhReg || in.op == Op::StrbReg ||
+                           in.op == Op::StrImm || in.op == Op::StrhImm || in.op == Op::StrbImm ||
+                           in.op == Op::StrSp;
+        if (store) {
+            memory_access(size, size, true, [&](Reg base) {
+                e_.mov_load(rax, guest(in.a));
+                const Mem m{base, 0, rcx};
+                if (size == 4) {
+                    e_.mov_store(m, rax);
+                } else if (size == 2) {
+                    e_.mov_store16(m, rax);
+                } else {
+                    e_.mov_store8(m, rax);
+                }
+            });
+            return;
+        }
+        memory_access(size, size, false, [&](Reg base) {
+            const Mem m{base, 0, rcx};
+            if (size == 4) {
+                e_.mov_load(rax, m);
+            } else if (size == 2) {
+                sign ? e_.movsx16_load(rax, m) : e_.movzx16_load(rax, m);
+            } else {
+                sign ? e_.movsx8_load(rax, m) : e_.movzx8_load(rax, m);
+            }
+        });
+        store_result(in.a);
+    }
+
+    // PUSH (full descending from SP) and STMIA with write-back; lowest register at the lowest
+    // address.
+    void store_multiple(const Insn &in) {
+        const unsigned n = registers_in(in.imm);
+        const bool push = in.op == Op::Push;
+        e_.mov_load(rdx, guest(push ? 13 : in.b));
+        if (push) {
+            e_.alu_ri(kSub, rdx, 4 * n);
+        }
+        memory_access(4, 4 * n, true, [&](Reg base) {
+            unsigned k = 0;
+            for (unsigned i = 0; i < 15; ++i) {
+                if (in.imm & (1u << i)) {
+                    e_.mov_load(rax, guest(i));
+                    e_.mov_store(Mem{base, static_cast<std::int32_t>(4 * k), rcx}, rax);
+                    ++k;
+                }
+            }
+        });
+        // The new SP or base from the RAM offset.
+        e_.lea(rax, Mem{rcx, static_cast<std::int32_t>(kRamBase + (push ? 0 : 4 * n))});
+        store_result(push ? 13 : in.b);
+    }
+
+    // POP (with PC: a return) and LDMIA, write-back unless the base is loaded. The return target
+    // is checked before anything is written: one that changes state or returns from an exception
+    // is the interpreter's. Returns the cycles, or 0 when it ended the block.
+    std::uint32_t load_multiple(const Insn &in) {
+        const unsigned n = registers_in(in.imm);
+        const bool pop = in.op == Op::Pop;
+        const bool returns = pop && (in.imm & 0x8000);
+        e_.mov_load(rdx, guest(pop ? 13 : in.b));
+        memory_access(4, 4 * n, false, [&](Reg base) {
+            if (base == rax) {  // the window's base: rax carries the values
+                e_.mov_rr64(rdx, rax);
+                base = rdx;
+            }
+            if (returns) {
+                e_.mov_load(rax, Mem{base, static_cast<std::int32_t>(4 * (n - 1)), rcx});
+                e_.test_ri(rax, 1);
+                w_.exit_early_if(kEqual, pc, done, cycles);
+                e_.shr_imm(rax, 28);
+                e_.alu_ri(kCmp, rax, 0xF);
+                w_.exit_early_if(kEqual, pc, done, cycles);
+            }
+            unsigned k = 0;
+            for (unsigned i = 0; i < 8; ++i) {
+                if (in.imm & (1u << i)) {
+                    e_.mov_load(rax, Mem{base, static_cast<std::int32_t>(4 * k), rcx});
+                    store_result(i);
+                    ++k;
+                }
+            }
+            if (returns) {
+                e_.mov_load(rax, Mem{base, static_cast<std::int32_t>(4 * k), rcx});
+            }
+        });
+        // Write-back: rcx is the offset in RAM or the window, so the new base is the old plus the
+        // bytes (rdx was overwritten; the old value is still in the register unless loaded).
+        if (pop || !(in.imm & (1u << in.b))) {
+            const unsigned base_reg = pop ? 13 : in.b;
+            if (returns) {
+                e_.mov_rr(rdx, rax);  // keep the target
+            }
+            e_.mov_load(rcx, guest(base_reg));
+            e_.alu_ri(kAdd, rcx, 4 * n);
+            e_.mov_store(guest(base_reg), rcx);
+            if (returns) {
+                e_.mov_rr(rax, rdx);
+            }
+        }
+        if (returns) {
+            e_.alu_ri(kAnd, rax, ~1u);
+            pass_cycles = cycles + 3 + n;
+            w_.chain_to_rax(done + 1, cycles + 3 + n);
+            return 0;
+        }
+        return 1 + n;
+    }
+
+    void branch(const Insn &in) {
+        switch (in.op) {
+            case Op::B:
+                pass_cycles = cycles + 3;
+                if (in.imm == start_) {
+                    w_.loop(done + 1, cycles + 3, pass_cycles);
+                } else {
+                    w_.chain_to(in.imm, done + 1, cycles + 3);
+                }
+                break;
+            case Op::Bl:
+                e_.mov_store_imm(guest(14), (pc + 4) | 1u);
+                pass_cycles = cycles + 4;
+                w_.chain_to(in.imm, done + 1, cycles + 4);
+                break;
+            case Op::MovPc:
+            case Op::AddPc:  // a computed jump (switch tables): no change of state
+                e_.mov_load(rax, guest(in.c));
+                if (in.op == Op::AddPc) {
+                    e_.alu_ri(kAdd, rax, pc + 4);
+                }
+                e_.alu_ri(kAnd, rax, ~1u);
+                pass_cycles = cycles + 3;
+                w_.chain_to_rax(done + 1, cycles + 3);
+                break;
+            default: {  // BX, BLX: Thumb targets; BX to an EXC_RETURN value is the interpreter's
+                e_.mov_load(rax, guest(in.c));
+                e_.test_ri(rax, 1);
+                w_.exit_early_if(kEqual, pc, done, cycles);
+                if (in.op == Op::Bx) {
+                    e_.mov_rr(rdx, rax);
+                    e_.shr_imm(rdx, 28);
+                    e_.alu_ri(kCmp, rdx, 0xF);
+                    w_.exit_early_if(kEqual, pc, done, cycles);
+                } else {
+                    e_.mov_store_imm(guest(14), (pc + 2) | 1u);
+                }
+                e_.alu_ri(kAnd, rax, ~1u);
+                pass_cycles = cycles + 3;
+                w_.chain_to_rax(done + 1, cycles + 3);
+                break;
+            }
+        }
+    }
+
+    BlockWriter &w_;
+    Emitter &e_;
+    std::uint32_t start_;
+};
+
 }  // namespace
+
+bool Cpu::write_shared_exits() {
+    Emitter e(code_memory_.next());
+    std::size_t leave_quietly = 0, leave = 0;
+    write_shared(e, Regions{ram_.base, ram_.size, xip_.base, xip_.size}, leave_quietly, leave);
+    const auto *code = static_cast<const std::uint8_t *>(code_memory_.add(e.bytes()));
+    if (code == nullptr) {
+        return false;
+    }
+    shared_exits_ = SharedExits{code, code + leave_quietly, code + leave};
+    return true;
+}
 
 bool Cpu::translate(CodeRegion &region, std::uint32_t offset) {
     if (!code_memory_.usable()) {
         return false;
     }
     const std::uint32_t start = region.base + offset;
-    BlockWriter w(start);
-    Emitter &e = w.emitter();
-    w.prologue();
 
-    std::uint32_t at = offset;  // byte offset of the instruction being translated
-    std::uint32_t done = 0;     // instructions of the pass before it
-    std::uint32_t cycles = 0;   // their cycles
-    std::int64_t pass_cycles = 0;
-    bool ended = false;  // by a branch (its exits written)
-
-    auto here = [&] { return region.base + at; };
-    // A data access of `size` bytes at the address in edx: leaves early unless aligned in RAM
-    // (or, for loads, in the readable flash window). Then rcx holds the RAM or window offset and
-    // the access is made by `access` with the memory's host base in the given register.
-    auto memory_access = [&](unsigned size, bool store, auto access) {
-        if (size > 1) {
-            e.mov_rr(rax, rdx);
-            e.alu_ri(kAnd, rax, size - 1);
-            w.exit_if(kNotEqual, here(), done, cycles, true);
-        }
-        e.lea(rcx, Mem{rdx, -static_cast<std::int32_t>(kRamBase)});
-        e.alu_ri(kCmp, rcx, kRamSize);
-        if (store) {
-            w.exit_if(kAboveEqual, here(), done, cycles, true);
-            // A store into a page holding decoded code is the interpreter's (it drops the code).
-            e.mov_rr(rax, rcx);
-            e.shr_imm(rax, kPageShift);
-            e.mov_load64(rdx, NW_FIELD(ram_code_pages));
-            e.cmp_mem8_imm(Mem{rdx, 0, rax}, 0);
-            w.exit_if(kNotEqual, here(), done, cycles, true);
-            access(r11);
-            return;
-        }
-        const std::size_t not_ram = e.jcc(kAboveEqual);
-        access(r11);
-        const std::size_t done_ram = e.jmp();
-        e.bind(not_ram);
-        e.lea(rcx, Mem{rdx, -static_cast<std::int32_t>(kXipBase)});
-        e.alu_ri(kCmp, rcx, kXipSize);
-        w.exit_if(kAboveEqual, here(), done, cycles, true);
-        e.mov_load64(rax, NW_FIELD(xip_readable));
-        e.cmp_mem8_imm(Mem{rax, 0}, 0);
-        w.exit_if(kEqual, here(), done, cycles, true);
-        e.mov_load64(rax, NW_FIELD(xip));
-        access(rax);
-        e.bind(done_ram);
-    };
-    auto load = [&](const Insn &in, unsigned size, bool sign) {
-        memory_access(size, false, [&](Reg base) {
-            const Mem m{base, 0, rcx};
-            if (size == 4) {
-                e.mov_load(rax, m);
-            } else if (size == 2) {
-                sign ? e.movsx16_load(rax, m) : e.movzx16_load(rax, m);
-            } else {
-                sign ? e.movsx8_load(rax, m) : e.movzx8_load(rax, m);
-            }
-        });
-        e.mov_store(guest(in.a), rax);
-    };
-    auto store = [&](const Insn &in, unsigned size) {
-        memory_access(size, true, [&](Reg base) {
-            e.mov_load(rax, guest(in.a));
-            const Mem m{base, 0, rcx};
-            if (size == 4) {
-                e.mov_store(m, rax);
-            } else if (size == 2) {
-                e.mov_store16(m, rax);
-            } else {
-                e.mov_store8(m, rax);
-            }
-        });
-    };
-    auto address_reg_reg = [&](const Insn &in) {
-        e.mov_load(rdx, guest(in.b));
-        e.alu_rm(kAdd, rdx, guest(in.c));
-    };
-    auto address_reg_imm = [&](unsigned base, std::uint32_t imm) {
-        e.mov_load(rdx, guest(base));
-        if (imm != 0) {
-            e.alu_ri(kAdd, rdx, imm);
-        }
-    };
-    auto store_result = [&](unsigned reg) { e.mov_store(guest(reg), rax); };
-    // A conditional branch at `at` (taken: `target`, 3 cycles; not taken: on, 1 cycle).
-    auto conditional_branch = [&](unsigned cond, std::uint32_t target, std::uint32_t size) {
-        const std::size_t not_taken = w.skip_unless(cond);
-        const std::uint32_t taken_instructions = done + 1;
-        const std::uint32_t taken_cycles = cycles + 3;
-        pass_cycles = taken_cycles;
-        if (target == start) {
-            w.loop(taken_instructions, taken_cycles, pass_cycles);
-        } else {
-            w.exit_always(target, taken_instructions, taken_cycles);
-        }
-        e.bind(not_taken);
-        w.exit_always(here() + size, done + 1, cycles + 1);
-        ended = true;
-    };
-
-    while (!ended && done < kMaxInstructions && at < region.size) {
+    // The run: up to the first instruction not translated or the first branch.
+    std::array<Insn, kMaxInstructions> run;
+    std::size_t length = 0;
+    std::uint32_t instructions = 0;
+    std::uint32_t at = offset;  // byte offset of the instruction after the run
+    bool ended = false;         // by a branch
+    while (!ended && length < kMaxInstructions && at < region.size) {
         if (region.cache[at >> 1].op == Op::Undecoded) {
             decode_into(region, at);
         }
@@ -360,286 +1166,95 @@ bool Cpu::translate(CodeRegion &region, std::uint32_t offset) {
         if (!translatable(in)) {
             break;
         }
-        const Insn first = first_of_pair(in);
-        const bool fused = first.op != in.op;
-        std::uint32_t cost = 1;
-        switch (first.op) {
-            case Op::LslImm:
-                e.mov_load(rax, guest(first.b));
-                e.shl_imm(rax, static_cast<std::uint8_t>(first.imm));
-                w.carry_flag();
-                store_result(first.a);
-                w.nz_flags();
-                break;
-            case Op::LsrImm:
-            case Op::AsrImm:
-                e.mov_load(rax, guest(first.b));
-                if (first.imm == 32) {
-                    e.mov_rr(r9, rax);
-                    e.shr_imm(r9, 31);
-                    if (first.op == Op::LsrImm) {
-                        e.alu_rr(kXor, rax, rax);
-                    } else {
-                        e.sar_imm(rax, 31);
-                    }
-                } else {
-                    if (first.op == Op::LsrImm) {
-                        e.shr_imm(rax, static_cast<std::uint8_t>(first.imm));
-                    } else {
-                        e.sar_imm(rax, static_cast<std::uint8_t>(first.imm));
-                    }
-                    w.carry_flag();
-                }
-                store_result(first.a);
-                w.nz_flags();
-                break;
-            case Op::MovsReg:
-                e.mov_load(rax, guest(first.b));
-                store_result(first.a);
-                w.nz_flags();
-                break;
-            case Op::AddsReg:
-            case Op::Cmn:
-                e.mov_load(rax, guest(first.b));
-                e.alu_rm(kAdd, rax, guest(first.c));
-                w.arithmetic_flags(false);
-                if (first.op == Op::AddsReg) {
-                    store_result(first.a);
-                }
-                break;
-            case Op::SubsReg:
-            case Op::CmpReg:
-            case Op::CmpHi:
-                e.mov_load(rax, guest(first.b));
-                e.alu_rm(kSub, rax, guest(first.c));
-                w.arithmetic_flags(true);
-                if (first.op == Op::SubsReg) {
-                    store_result(first.a);
-                }
-                break;
-            case Op::AddsImm3:
-            case Op::AddsImm8:
-                e.mov_load(rax, guest(first.b));
-                e.alu_ri(kAdd, rax, first.imm);
-                w.arithmetic_flags(false);
-                store_result(first.a);
-                break;
-            case Op::SubsImm3:
-            case Op::SubsImm8:
-            case Op::CmpImm:
-                e.mov_load(rax, guest(first.b));
-                e.alu_ri(kSub, rax, first.imm);
-                w.arithmetic_flags(true);
-                if (first.op != Op::CmpImm) {
-                    store_result(first.a);
-                }
-                break;
-            case Op::Adcs:
-            case Op::Sbcs:
-                e.mov_load(rax, guest(first.b));
-                e.bt_imm(r9, 0);
-                if (first.op == Op::Adcs) {
-                    e.alu_rm(kAdc, rax, guest(first.c));
-                } else {
-                    e.cmc();  // x86 borrows what Thumb's carry does not
-                    e.alu_rm(kSbb, rax, guest(first.c));
-                }
-                w.arithmetic_flags(first.op == Op::Sbcs);
-                store_result(first.a);
-                break;
-            case Op::Rsbs:
-                e.alu_rr(kXor, rax, rax);
-                e.alu_rm(kSub, rax, guest(first.c));
-                w.arithmetic_flags(true);
-                store_result(first.a);
-                break;
-            case Op::MovsImm:
-                e.mov_store_imm(guest(first.a), first.imm);
-                e.mov_imm(r8, first.imm);
-                break;
-            case Op::Ands:
-            case Op::Eors:
-            case Op::Orrs:
-            case Op::Tst: {
-                const Alu op = first.op == Op::Eors ? kXor : first.op == Op::Orrs ? kOr : kAnd;
-                e.mov_load(rax, guest(first.b));
-                e.alu_rm(op, rax, guest(first.c));
-                if (first.op != Op::Tst) {
-                    store_result(first.a);
-                }
-                w.nz_flags();
-                break;
-            }
-            case Op::Bics:
-            case Op::Mvns:
-                e.mov_load(rax, guest(first.c));
-                e.not_r(rax);
-                if (first.op == Op::Bics) {
-                    e.alu_rm(kAnd, rax, guest(first.b));
-                }
-                store_result(first.a);
-                w.nz_flags();
-                break;
-            case Op::Muls:
-                e.mov_load(rax, guest(first.b));
-                e.imul_rm(rax, guest(first.c));
-                store_result(first.a);
-                w.nz_flags();
-                break;
-            case Op::AddHi:
-            case Op::MovHi:
-                e.mov_load(rax, guest(first.c));
-                if (first.op == Op::AddHi) {
-                    e.alu_rm(kAdd, rax, guest(first.b));
-                }
-                if (first.a == 13) {
-                    e.alu_ri(kAnd, rax, ~3u);
-                }
-                store_result(first.a);
-                break;
-            case Op::Adr:
-                e.mov_store_imm(guest(first.a), first.imm);
-                break;
-            case Op::AddSpToReg:
-            case Op::AddSp:
-            case Op::SubSp:
-                e.mov_load(rax, guest(13));
-                e.alu_ri(first.op == Op::SubSp ? kSub : kAdd, rax, first.imm);
-                store_result(first.a);
-                break;
-            case Op::Sxth:
-                e.movsx16_load(rax, guest(first.c));
-                store_result(first.a);
-                break;
-            case Op::Sxtb:
-                e.movsx8_load(rax, guest(first.c));
-                store_result(first.a);
-                break;
-            case Op::Uxth:
-                e.movzx16_load(rax, guest(first.c));
-                store_result(first.a);
-                break;
-            case Op::Uxtb:
-                e.movzx8_load(rax, guest(first.c));
-                store_result(first.a);
-                break;
-            case Op::Rev:
-                e.mov_load(rax, guest(first.c));
-                e.bswap(rax);
-                store_result(first.a);
-                break;
-            case Op::Nop:
-                break;
-            case Op::LdrLit:
-                e.mov_imm(rdx, first.imm);
-                load(first, 4, false);
-                cost = 2;
-                break;
-            case Op::LdrReg:
-            case Op::LdrhReg:
-            case Op::LdrbReg:
-            case Op::LdrsbReg:
-            case Op::LdrshReg: {
-                address_reg_reg(first);
-                const unsigned size =
-                    first.op == Op::LdrReg
-                        ? 4
-                        : (first.op == Op::LdrhReg || first.op == Op::LdrshReg ? 2 : 1);
-                load(first, size, first.op == Op::LdrsbReg || first.op == Op::LdrshReg);
-                cost = 2;
-                break;
-            }
-            case Op::StrReg:
-            case Op::StrhReg:
-            case Op::StrbReg:
-                address_reg_reg(first);
-                store(first, first.op == Op::StrReg ? 4 : first.op == Op::StrhReg ? 2 : 1);
-                cost = 2;
-                break;
-            case Op::LdrImm:
-            case Op::LdrhImm:
-            case Op::LdrbImm:
-            case Op::LdrSp:
-                address_reg_imm(first.op == Op::LdrSp ? 13 : first.b, first.imm);
-                load(first, first.op == Op::LdrhImm ? 2 : first.op == Op::LdrbImm ? 1 : 4, false);
-                cost = 2;
-                break;
-            case Op::StrImm:
-            case Op::StrhImm:
-            case Op::StrbImm:
-            case Op::StrSp:
-                address_reg_imm(first.op == Op::StrSp ? 13 : first.b, first.imm);
-                store(first, first.op == Op::StrhImm ? 2 : first.op == Op::StrbImm ? 1 : 4);
-                cost = 2;
-                break;
-            case Op::B:
-                pass_cycles = cycles + 3;
-                if (first.imm == start) {
-                    w.loop(done + 1, cycles + 3, pass_cycles);
-                } else {
-                    w.exit_always(first.imm, done + 1, cycles + 3);
-                }
-                ended = true;
-                break;
-            case Op::Bl:
-                e.mov_store_imm(guest(14), (here() + 4) | 1u);
-                pass_cycles = cycles + 4;
-                w.exit_always(first.imm, done + 1, cycles + 4);
-                ended = true;
-                break;
-            default:  // a conditional branch
-                conditional_branch(static_cast<unsigned>(first.op) - static_cast<unsigned>(Op::Beq),
-                                   first.imm, 2);
-                break;
-        }
-        if (ended) {
-            break;
-        }
-        done += 1;
-        cycles += cost;
-        if (fused) {
-            at += 2;  // the branch of the pair is the next instruction
-            const Insn branch = second_of_pair(in);
-            conditional_branch(static_cast<unsigned>(branch.op) - static_cast<unsigned>(Op::Beq),
-                               branch.imm, 2);
-            break;
-        }
-        at += 2;
+        run[length++] = in;
+        const bool fused = first_of_pair(in).op != in.op;
+        at += fused ? 4 : 2;
+        instructions += fused ? 2 : 1;
+        ended = ends_block(in);
     }
-    if (done == 0 && !ended) {
+    if (length == 0) {
         return false;  // nothing here to translate
     }
+    // A short run is translated only once it has been jumped to more often: a run of n
+    // instructions after about translate_after * translate_after / n jumps, so that the work of
+    // translating it pays off. The executor counts the rounds of translate_after jumps left in
+    // waits (1: none left).
+    std::uint8_t &waits = region.translations.waits(offset >> 1);
+    if (waits == 0 && instructions < translate_after_) {
+        const std::uint32_t rounds = (translate_after_ + instructions - 1) / instructions - 1;
+        waits = static_cast<std::uint8_t>(std::min<std::uint32_t>(rounds, 254) + 1);
+        region.translations[offset >> 1] = 0;  // counted again
+        return false;
+    }
+
+    // Slots of dropped blocks are taken again, so that the list stays as long as the most blocks
+    // alive at once.
+    const std::uint32_t number =
+        free_blocks_.empty() ? static_cast<std::uint32_t>(blocks_.size()) : free_blocks_.back();
+    if (shared_exits_.look_up == nullptr && !write_shared_exits()) {
+        return false;
+    }
+    BlockWriter w(start, number, shared_exits_, code_memory_.next(), region.base, region.size);
+    Emitter &e = w.emitter();
+    w.prologue();
+    InsnTranslator t(w, start);
+    // Flags live after each instruction: all where the block may leave.
+    std::array<unsigned, kMaxInstructions> live;
+    unsigned needed = kAllFlags;
+    for (std::size_t i = length; i-- > 0;) {
+        const Insn first = first_of_pair(run[i]);
+        const FlagUse use = flag_use(first);
+        live[i] = first.op != run[i].op ? kAllFlags : needed;
+        needed = use.stop ? kAllFlags : ((live[i] & ~use.writes) | use.reads);
+    }
+
+    std::uint32_t pc = start;
+    for (std::size_t i = 0; i < length; ++i) {
+        const Insn first = first_of_pair(run[i]);
+        const bool fused = first.op != run[i].op;
+        t.pc = pc;
+        t.live = live[i];
+        t.branch_next = fused || (i + 1 < length && is_conditional_branch(run[i + 1].op));
+        const std::uint32_t cost = t.translate(first);
+        if (cost == 0) {
+            break;
+        }
+        t.done += 1;
+        t.cycles += cost;
+        pc += 2;
+        if (fused) {  // the branch of the pair is the next instruction
+            t.pc = pc;
+            const Insn branch = second_of_pair(run[i]);
+            t.conditional_branch(static_cast<unsigned>(branch.op) - static_cast<unsigned>(Op::Beq),
+                                 branch.imm);
+        }
+    }
     if (!ended) {
-        pass_cycles = cycles;
-        w.exit_always(here(), done, cycles);
+        t.pass_cycles = t.cycles;
+        w.exit_always(region.base + at, t.done, t.cycles);
     }
     w.finish();
 
     void *code = code_memory_.add(e.bytes());
     if (code == nullptr) {
+        // Full: start again with no blocks (this one is numbered for the emptied list).
         clear_translations();
-        code = code_memory_.add(e.bytes());
-        if (code == nullptr) {
-            return false;
-        }
+        return translate(region, offset);
     }
     TranslatedBlock block;
     block.code = reinterpret_cast<TranslatedCode>(code);
-    block.pass_cycles = pass_cycles;
+    block.body = static_cast<const std::uint8_t *>(code) + w.top();
+    block.pass_cycles = t.pass_cycles;
     block.table = &region.translations;
     block.begin = offset;
     block.end = std::min<std::uint32_t>(at + 4, region.size);
-    // Slots of dropped blocks are taken again, so that the list stays as long as the most blocks
-    // alive at once.
-    auto slot = std::find_if(blocks_.begin(), blocks_.end(),
-                             [](const TranslatedBlock &b) { return b.code == nullptr; });
-    if (slot == blocks_.end()) {
-        slot = blocks_.insert(blocks_.end(), block);
+    if (number == blocks_.size()) {
+        blocks_.push_back(block);
     } else {
-        *slot = block;
+        free_blocks_.pop_back();
+        blocks_[number] = block;
     }
-    region.translations[offset >> 1] =
-        TranslationTable::kBlock | static_cast<std::uint32_t>(slot - blocks_.begin());
+    region.translations[offset >> 1] = TranslationTable::kBlock | number;
     return true;
 }
 
@@ -653,12 +1268,50 @@ bool Cpu::translate(CodeRegion &, std::uint32_t) {
 
 #endif
 
+void Cpu::drop_block(std::uint32_t number, std::uint32_t entry) {
+    TranslatedBlock &block = blocks_[number];
+    block.code = nullptr;
+    free_blocks_.push_back(number);
+    (*block.table)[block.begin >> 1] = entry;
+    if (number < links_in_.size()) {
+        for (const LinkSite &link : links_in_[number]) {
+            code_memory_.patch(link.site, LinkSite::kUnlinked, link.request);
+        }
+        links_in_[number].clear();
+    }
+}
+
+void Cpu::link_exit(std::uint8_t *site, std::uint32_t target) {
+    CodeRegion *const region = code_region_for(target);
+    if (region == nullptr) {
+        return;
+    }
+    const std::uint32_t entry = region->translations[(target - region->base) >> 1];
+    if (entry < TranslationTable::kBlock || entry == TranslationTable::kNever) {
+        return;  // asked again on a later pass, once the target has its block
+    }
+    const std::uint32_t number = entry & ~TranslationTable::kBlock;
+    const TranslatedBlock &block = blocks_[number];
+    std::int32_t request;
+    std::memcpy(&request, site + LinkSite::kJump, 4);
+    const auto end = reinterpret_cast<std::intptr_t>(site + LinkSite::kEnd);
+    code_memory_.patch(
+        site, static_cast<std::int32_t>(block.pass_cycles),
+        static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(block.body) - end));
+    if (links_in_.size() <= number) {
+        links_in_.resize(number + 1);
+    }
+    links_in_[number].push_back(LinkSite{site, request});
+}
+
 void Cpu::drop_translations(CodeRegion &region, std::uint32_t from, std::uint32_t to) {
-    for (TranslatedBlock &block : blocks_) {
+    for (std::size_t i = 0; i < blocks_.size(); ++i) {
+        const TranslatedBlock &block = blocks_[i];
         if (block.code != nullptr && block.table == &region.translations && block.begin < to &&
             from < block.end) {
-            block.code = nullptr;
-            region.translations[block.begin >> 1] = 0;
+            std::uint8_t &drops = region.translations.drops(block.begin >> 1);
+            drops = static_cast<std::uint8_t>(std::min(drops + 1, 255));
+            drop_block(static_cast<std::uint32_t>(i), 0);
         }
     }
     region.translations.reset(from >> 1, (to + 1) >> 1);
@@ -666,7 +1319,10 @@ void Cpu::drop_translations(CodeRegion &region, std::uint32_t from, std::uint32_
 
 void Cpu::clear_translations() {
     blocks_.clear();
+    free_blocks_.clear();
+    links_in_.clear();
     code_memory_.clear();
+    shared_exits_ = SharedExits{};
     ram_.translations.reset(0, ram_.size / 2);
     xip_.translations.reset(0, xip_.size / 2);
 }

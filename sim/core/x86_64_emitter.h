@@ -24,6 +24,8 @@ enum Reg : std::uint8_t {
     r9 = 9,
     r10 = 10,
     r11 = 11,
+    r12 = 12,
+    r13 = 13,
 };
 inline constexpr std::uint8_t kNoIndex = 0xFF;
 
@@ -37,6 +39,7 @@ struct Mem {
 // Condition codes of Jcc/SETcc (the low nibble of their opcodes).
 enum Cond : std::uint8_t {
     kOverflow = 0x0,
+    kNoOverflow = 0x1,
     kBelow = 0x2,       // carry set
     kAboveEqual = 0x3,  // carry clear
     kEqual = 0x4,
@@ -65,6 +68,9 @@ enum Alu : std::uint8_t {
 
 class Emitter {
   public:
+    // `origin`: the address the first byte will run at, for jumps to code outside the buffer.
+    explicit Emitter(std::uintptr_t origin = 0) : origin_(origin) {}
+
     std::vector<std::uint8_t> &bytes() { return code_; }
     std::size_t size() const { return code_.size(); }
 
@@ -98,12 +104,34 @@ class Emitter {
     void movsxd(Reg dst, Reg src) { op_rr(true, {0x63}, dst, src); }
     void mov_rr64(Reg dst, Reg src) { op_rr(true, {0x89}, src, dst); }
     void add_store64(const Mem &m, Reg src) { op_mem(true, {0x01}, src, m); }
+    void add_load64(Reg dst, const Mem &m) { op_mem(true, {0x03}, dst, m); }
+    void cmp_mem64_r(const Mem &m, Reg r) { op_mem(true, {0x39}, r, m); }
     void sub_store64(const Mem &m, Reg src) { op_mem(true, {0x29}, src, m); }
     void alu_mem64_imm(Alu op, const Mem &m, std::int32_t imm) {
         op_mem(true, {0x81}, Reg(op), m);
         imm32(static_cast<std::uint32_t>(imm));
     }
     void test_rr64(Reg a, Reg b) { op_rr(true, {0x85}, b, a); }
+    void alu_ri64(Alu op, Reg dst, std::int32_t imm) {
+        op_rr(true, {0x81}, Reg(op), dst);
+        imm32(static_cast<std::uint32_t>(imm));
+    }
+    void cmp_rr64(Reg a, Reg b) { op_rr(true, {0x39}, b, a); }
+    void push(Reg r) {
+        rex(false, 0, 0, r);
+        byte(static_cast<std::uint8_t>(0x50 + (r & 7)));
+    }
+    void pop(Reg r) {
+        rex(false, 0, 0, r);
+        byte(static_cast<std::uint8_t>(0x58 + (r & 7)));
+    }
+    // lea dst, [rip + disp32]: returns the place of the displacement for bind_at().
+    std::size_t lea_rip(Reg dst) {
+        rex(true, dst, 0, 0);
+        byte(0x8D);
+        byte(static_cast<std::uint8_t>(((dst & 7) << 3) | 5));
+        return placeholder();
+    }
     void shr64_imm(Reg r, std::uint8_t n) {
         op_rr(true, {0xC1}, Reg(5), r);
         byte(n);
@@ -125,12 +153,25 @@ class Emitter {
         byte(imm);
     }
     void test_rr(Reg a, Reg b) { op_rr(false, {0x85}, b, a); }
+    void test_ri(Reg r, std::uint32_t imm) {
+        op_rr(false, {0xF7}, Reg(0), r);
+        imm32(imm);
+    }
+    void imul_rri(Reg dst, Reg src, std::uint32_t imm) {
+        op_rr(false, {0x69}, dst, src);
+        imm32(imm);
+    }
     void imul_rm(Reg dst, const Mem &m) { op_mem(false, {0x0F, 0xAF}, dst, m); }
     void not_r(Reg r) { op_rr(false, {0xF7}, Reg(2), r); }
     // Shifts by an immediate: /4 SHL, /5 SHR, /7 SAR.
     void shl_imm(Reg r, std::uint8_t n) { shift(4, r, n); }
     void shr_imm(Reg r, std::uint8_t n) { shift(5, r, n); }
     void sar_imm(Reg r, std::uint8_t n) { shift(7, r, n); }
+    // Shifts and rotation by cl.
+    void shl_cl(Reg r) { op_rr(false, {0xD3}, Reg(4), r); }
+    void shr_cl(Reg r) { op_rr(false, {0xD3}, Reg(5), r); }
+    void sar_cl(Reg r) { op_rr(false, {0xD3}, Reg(7), r); }
+    void ror_cl(Reg r) { op_rr(false, {0xD3}, Reg(1), r); }
     void bt_imm(Reg r, std::uint8_t bit) {
         op_rr(false, {0x0F, 0xBA}, Reg(4), r);
         byte(bit);
@@ -158,8 +199,16 @@ class Emitter {
         return placeholder();
     }
     void jcc_to(Cond c, std::size_t target) { bind_to(jcc(c), target); }
+    void jmp_to(std::size_t target) { bind_to(jmp(), target); }
+    // Jumps to code outside the buffer, at a run-time address.
+    void jmp_address(const void *target) { to_address(jmp(), target); }
+    void jcc_address(Cond c, const void *target) { to_address(jcc(c), target); }
+    // Indirect jump through a code address in memory.
+    void jmp_mem(const Mem &m) { op_mem(false, {0xFF}, Reg(4), m); }
     // Points the jump whose displacement is at `at` to the current end of the code.
     void bind(std::size_t at) { bind_to(at, code_.size()); }
+    // Points the jump or rip-relative displacement at `at` to `target`.
+    void bind_at(std::size_t at, std::size_t target) { bind_to(at, target); }
     void ret() { byte(0xC3); }
 
   private:
@@ -172,6 +221,12 @@ class Emitter {
     std::size_t placeholder() {
         imm32(0);
         return code_.size() - 4;
+    }
+    void to_address(std::size_t at, const void *target) {
+        const std::int64_t rel =
+            reinterpret_cast<std::intptr_t>(target) - static_cast<std::intptr_t>(origin_ + at + 4);
+        const std::int32_t rel32 = static_cast<std::int32_t>(rel);
+        std::memcpy(&code_[at], &rel32, 4);
     }
     void bind_to(std::size_t at, std::size_t target) {
         const std::int32_t rel = static_cast<std::int32_t>(target - (at + 4));
@@ -231,6 +286,7 @@ class Emitter {
         }
     }
 
+    std::uintptr_t origin_;
     std::vector<std::uint8_t> code_;
 };
 

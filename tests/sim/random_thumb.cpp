@@ -108,6 +108,30 @@ struct Generator {
             }
         }
     }
+
+    // A call and its return inside the group: BL over a B to a body that returns (BX LR, or a
+    // frame with POP {PC}), the B then jumping past the body; or a computed jump (ADD PC) over
+    // two half-words.
+    Group call() {
+        switch (pick(3)) {
+            case 0:
+                return {0xF000, 0xF801, 0xE000, 0x4770};  // bl; b; bx lr
+            case 1: {
+                Group body = data_processing();
+                const unsigned list = pick(16);  // r0-r3 saved with r4 and LR
+                Group group = {0xF000, 0xF801,
+                               hw(0xE000 | (body.size() + 1)),  // over push, body, pop
+                               hw(0xB510 | list)};
+                group.insert(group.end(), body.begin(), body.end());
+                group.push_back(hw(0xBD10 | list));
+                return group;
+            }
+            default: {
+                const unsigned r = low_destination();
+                return {hw(0x2002 | (r << 8)), hw(0x4487 | (r << 3)), 0xDEFE, 0xDEFE};  // udf
+            }
+        }
+    }
 };
 
 }  // namespace
@@ -116,13 +140,17 @@ std::vector<std::uint16_t> random_program(std::mt19937 &rng, unsigned groups) {
     Generator gen{rng};
     std::vector<Group> program;
     std::vector<unsigned> branch_skip(groups, 0);  // for branch groups: groups to skip
+    std::vector<bool> is_branch(groups, false);
     for (unsigned i = 0; i < groups; ++i) {
-        const unsigned kind = gen.pick(10);
+        const unsigned kind = gen.pick(11);
         if (kind < 5) {
             program.push_back(gen.data_processing());
         } else if (kind < 8) {
             program.push_back(gen.load_store());
+        } else if (kind == 10) {
+            program.push_back(gen.call());
         } else {
+            is_branch[i] = true;
             branch_skip[i] = gen.pick(4);
             const unsigned form = gen.pick(8);
             if (form == 0) {
@@ -138,9 +166,7 @@ std::vector<std::uint16_t> random_program(std::mt19937 &rng, unsigned groups) {
     std::vector<std::uint16_t> code;
     for (unsigned i = 0; i < groups; ++i) {
         Group group = program[i];
-        const bool is_branch = (group[0] & 0xF000) == 0xD000 || (group[0] & 0xF800) == 0xE000 ||
-                               (group[0] & 0xF800) == 0xF000;
-        if (is_branch) {
+        if (is_branch[i]) {
             unsigned distance = 0;  // half-words from the end of this branch to its target
             for (unsigned k = 1; k <= branch_skip[i] && i + k < groups; ++k) {
                 distance += static_cast<unsigned>(program[i + k].size());

@@ -1,7 +1,8 @@
 // Random streams of defined ARMv6-M instructions for lockstep comparison with another core:
 // data processing, shifts, moves, high-register operations (SP as a source), extends, loads and
 // stores into a scratch RAM area, PC-relative loads and addresses, stack and SP arithmetic,
-// compares and forward branches. Destinations are r0-r5 and
+// compares, forward branches, and calls returning through BX LR or POP {PC} and computed jumps
+// (ADD PC). Destinations are r0-r5 and
 // r8-r12; r6 and r7 hold scratch-area pointers, so every access stays inside scratch RAM.
 #pragma once
 

@@ -1,8 +1,11 @@
 // Translated code against the interpreter on loops that exercise it: arithmetic and every
 // condition, loads and stores of every size in RAM, flash and on the stack, calls, a polled
 // register, code in RAM rewritten from outside and by itself, and an unaligned load that faults in
-// a loop that has run aligned; and the exception-path programs, whose faults and interrupts come
-// from translated loops. Both cores must agree on everything, at the end and wherever a run stops.
+// a loop that has run aligned; blocks running into each other (calls and returns, every condition
+// after every kind of flag-setting instruction, shifts by register, computed jumps, a rewritten
+// successor, interrupts inside chained runs); and the exception-path programs, whose faults and
+// interrupts come from translated loops. Both cores must agree on everything, at the end and
+// wherever a run stops.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -75,6 +78,29 @@ TEST(TranslationTest, LoopsEndAsInterpreted) {
     }
 }
 
+TEST(TranslationTest, ChainedBlocksEndAsInterpreted) {
+    auto interpreted = booted(0, "chained_blocks.elf");
+    ASSERT_EQ(interpreted->run(10000000), RunOutcome::Exited);
+    ASSERT_EQ(interpreted->exit_status(), 0);
+    const Snapshot expected(*interpreted);
+    std::uint32_t log[kLogWords] = {};
+    for (unsigned i = 0; i < kLogWords; ++i) {
+        interpreted->cpu().read_memory(kLog + 4 * i, 4, log[i]);
+    }
+    EXPECT_EQ(log[4], 150u) << "block A and B in RAM, 50 passes";
+    EXPECT_EQ(log[5], 300u) << "B rewritten between runs";
+    EXPECT_EQ(log[6], 1275u) << "B rewritten by A on every pass";
+    EXPECT_GT(log[7], 20u) << "SysTick interrupts during the calls";
+
+    for (std::uint32_t after : {1u, 2u, core::Cpu::kDefaultTranslateAfter}) {
+        SCOPED_TRACE("translated on jump " + std::to_string(after));
+        auto translated = booted(after, "chained_blocks.elf");
+        ASSERT_EQ(translated->run(10000000), RunOutcome::Exited);
+        EXPECT_EQ(translated->exit_status(), 0);
+        EXPECT_EQ(Snapshot(*translated).words, expected.words);
+    }
+}
+
 class TranslationSliceTest : public ::testing::TestWithParam<const char *> {};
 
 TEST_P(TranslationSliceTest, RunsStopWhereTheInterpreterStops) {
@@ -98,9 +124,9 @@ TEST_P(TranslationSliceTest, RunsStopWhereTheInterpreterStops) {
 
 // The loops here, and the exception paths that end in HardFault entered from translated loops.
 INSTANTIATE_TEST_SUITE_P(Programs, TranslationSliceTest,
-                         ::testing::Values("translated_loops.elf", "svc_escalated.elf",
-                                           "psp_stacking.elf", "psp_unstacking.elf",
-                                           "blx_exc_return.elf"));
+                         ::testing::Values("translated_loops.elf", "chained_blocks.elf",
+                                           "svc_escalated.elf", "psp_stacking.elf",
+                                           "psp_unstacking.elf", "blx_exc_return.elf"));
 
 TEST(TranslationTest, BreakpointSetInTranslatedLoopHaltsOnTheNextPass) {
     auto interpreted = booted(0);

@@ -212,9 +212,15 @@ class Cpu final : private ExceptionListener {
     CodeRegion *code_region_for(std::uint32_t address);
     // Translates the run of instructions at `offset` into a block; false when there is none.
     bool translate(CodeRegion &region, std::uint32_t offset);
+    // Writes the shared exits into the emptied code memory; false when there is none.
+    bool write_shared_exits();
     // Drops blocks overlapping [from, to) (byte offsets) and their jump counts.
     void drop_translations(CodeRegion &region, std::uint32_t from, std::uint32_t to);
     void clear_translations();
+    // Drops block `number`, unlinking the exits linked to it; its entry becomes `entry`.
+    void drop_block(std::uint32_t number, std::uint32_t entry);
+    // Links the exit at `site` (which left to `target`) to the block there, when there is one.
+    void link_exit(std::uint8_t *site, std::uint32_t target);
 
     bool using_psp() const { return spsel_ && ipsr_ == 0; }
     void write_sp(std::uint32_t value) { r_[13] = value & ~3u; }
@@ -313,6 +319,11 @@ class Cpu final : private ExceptionListener {
 
     CodeMemory code_memory_;
     std::vector<TranslatedBlock> blocks_;
+    std::vector<std::vector<LinkSite>> links_in_;  // per block: the exits linked to it
+    std::vector<std::uint32_t> free_blocks_;       // slots of dropped blocks
+    SharedExits shared_exits_;
+    // Times a block may be dropped for changed code before its start is left to the interpreter.
+    static constexpr std::uint8_t kMaxRetranslations = 3;
     std::uint32_t translate_after_ = kDefaultTranslateAfter;
     std::uint32_t hot_after_ = kDefaultTranslateAfter - 1;  // jumps counted before hot_target
     TranslatedState translated_;

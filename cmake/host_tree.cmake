@@ -24,17 +24,24 @@ if(NW_TOOLS_ONLY)
     return()
 endif()
 
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
-find_package(GTest REQUIRED)
-enable_testing()
-include(GoogleTest)
+# The tests and what only they need (GoogleTest, Python, the firmware tree's test images). Off, the
+# tree builds the kit's programs and examples alone: nwsim, the image tools and the examples' images.
+option(NW_TESTS "Build the tests (needs GoogleTest and Python 3)" ON)
+if(NW_TESTS)
+    find_package(Python3 REQUIRED COMPONENTS Interpreter)
+    find_package(GTest REQUIRED)
+    enable_testing()
+    include(GoogleTest)
+endif()
 
 add_subdirectory(chip)
 add_subdirectory(sim)
 add_subdirectory(component/nw4xx_drivers)
 add_subdirectory(component/nw4xx_drivers/Drivers/Startup)
 add_subdirectory(tools)
-add_subdirectory(tests)
+if(NW_TESTS)
+    add_subdirectory(tests)
+endif()
 add_subdirectory(docs)
 add_subdirectory(bench)
 
@@ -57,11 +64,14 @@ if(NW_WITH_FIRMWARE)
             -DNW_FIRMWARE=ON
             -DCMAKE_TOOLCHAIN_FILE=${CMAKE_SOURCE_DIR}/cmake/arm-none-eabi.cmake
             -DCMAKE_BUILD_TYPE=MinSizeRel
+            -DNW_TESTS=${NW_TESTS}
         BUILD_ALWAYS ON
         INSTALL_COMMAND ""
         USES_TERMINAL_BUILD ON)
     include(${CMAKE_CURRENT_LIST_DIR}/firmware_image.cmake)
     add_subdirectory(project/example)
-    add_subdirectory(tests/firmware)
-    add_subdirectory(tests/acceptance)
+    if(NW_TESTS)
+        add_subdirectory(tests/firmware)
+        add_subdirectory(tests/acceptance)
+    endif()
 endif()

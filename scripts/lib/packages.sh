@@ -1,20 +1,27 @@
 # Debian packages the kit needs, and the check that installs the missing ones.
 # Sourced by the scripts in scripts/; not run on its own.
 
-# Everything a build and the full test suite use, by what opens it. Essential packages (bash,
-# coreutils, diffutils, findutils, grep, sed) are not listed.
-NW_PACKAGES=(
-    # host tree: configure and build, the generator and the checks in Python, GoogleTest
-    cmake ninja-build gcc g++ python3 libgtest-dev
+# What scripts/demo builds and runs, the demo preset (nwsim, the image tools, the examples' images),
+# by what opens it. Essential packages (bash, coreutils, diffutils, findutils, grep, sed) are not
+# listed.
+NW_DEMO_PACKAGES=(
+    # host tree: configure and build
+    cmake ninja-build gcc g++
     # firmware tree: Arm compiler and binutils (as, ld, objcopy, nm, objdump, readelf, size),
     # the nano C library and nosys, the C++ headers and libstdc++_nano for newlib
     gcc-arm-none-eabi binutils-arm-none-eabi libnewlib-arm-none-eabi libstdc++-arm-none-eabi-newlib
+    # awk of the build's progress line and of the end-to-end and firmware checks
+    mawk
+)
+# What the tests add (scripts/test installs both lists).
+NW_TEST_PACKAGES=(
+    # the generator and the checks in Python, GoogleTest
+    python3 libgtest-dev
     # image tools: objcopy as a test peer, the Windows cross build, the fuzz targets (libFuzzer)
     binutils g++-mingw-w64-x86-64 clang libclang-rt-dev
     # virtual chip: Unicorn, the reference core of the lockstep test
     libunicorn-dev
-    # awk of the end-to-end and firmware checks
-    mawk
+    # the GDB session tests
     gdb-multiarch
     # the API reference (the docs target and its test)
     doxygen

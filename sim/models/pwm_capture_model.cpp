@@ -52,11 +52,6 @@ PwmCaptureModel::PwmCaptureModel(Chip &chip) : RegisterBank(chip, "PWM_COMN") {
 }
 
 PwmCaptureModel::~PwmCaptureModel() {
-    for (Channel &c : channels_) {
-        if (c.debounce != 0) {
-            clock().cancel(c.debounce);
-        }
-    }
 }
 
 std::uint32_t PwmCaptureModel::control(unsigned ch) const {
@@ -109,10 +104,7 @@ void PwmCaptureModel::input_changed(unsigned ch, bool level) {
         return;
     }
     Channel &c = channels_[ch];
-    if (c.debounce != 0) {
-        clock().cancel(c.debounce);
-        c.debounce = 0;
-    }
+    c.debounce.cancel();
     const std::uint32_t ctl = control(ch);
     if ((ctl & DBC_EN_BIT) == 0) {
         accept(ch, level);
@@ -120,10 +112,8 @@ void PwmCaptureModel::input_changed(unsigned ch, bool level) {
     }
     const Cycles steps = ((ctl & DBC_STEP_MASK) >> DBC_STEP_LSB) + 1;
     const Cycles tick = tick_cycles(ch);
-    c.debounce = clock().schedule_in(steps * (tick == 0 ? 1 : tick), [this, ch, level] {
-        channels_[ch].debounce = 0;
-        accept(ch, level);
-    });
+    c.debounce =
+        clock().schedule_in(steps * (tick == 0 ? 1 : tick), [this, ch, level] { accept(ch, level); });
 }
 
 // An accepted edge of the selected kind counts toward the prescaler (every 1st, 2nd or 3rd
@@ -161,10 +151,7 @@ void PwmCaptureModel::update_irq() {
 
 void PwmCaptureModel::on_reset() {
     for (Channel &c : channels_) {
-        if (c.debounce != 0) {
-            clock().cancel(c.debounce);
-        }
-        c = Channel{};
+        c = Channel{};  // cancels its debounce
     }
     set_irq(false);
 }
@@ -173,10 +160,6 @@ void PwmCaptureModel::on_run_change(bool) {
     for (unsigned ch = 0; ch < kChannels; ++ch) {
         follow_counter(ch);
     }
-}
-
-PwmCaptureModel &pwm_capture_model(Chip &chip) {
-    return static_cast<PwmCaptureModel &>(chip.bank("PWM_COMN"));
 }
 
 }  // namespace nwsim

@@ -62,7 +62,4 @@ class SpiModel : public RegisterBank {
     Subscription clock_watch_;
 };
 
-// The SPI model the chip installed for instance `index` (0-2).
-SpiModel &spi_model(Chip &chip, unsigned index);
-
 }  // namespace nwsim

@@ -18,7 +18,7 @@ constexpr unsigned kGpioIrq = 3;
 
 class GpioModelTest : public nwtest::ChipFixture {
   protected:
-    nwsim::GpioModel &gpio = nwsim::gpio_model(chip);
+    nwsim::GpioModel &gpio = nwsim::model<nwsim::GpioModel>(chip, "GPIO");
 
     // The 4-bit interrupt field of `pin`, written through its own enable bit.
     static void set_interrupt(unsigned pin, std::uint32_t field) {

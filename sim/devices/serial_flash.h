@@ -67,7 +67,9 @@ class SerialFlash {
         listener_ = std::move(listener);
     }
     // Called after the device becomes busy or ready, or enters or leaves power-down.
-    void set_state_listener(std::function<void()> listener) { state_listener_ = std::move(listener); }
+    void set_state_listener(std::function<void()> listener) {
+        state_listener_ = std::move(listener);
+    }
 
     // Stores bytes as a programmer would after an erase (no NOR AND-ing); false if out of range.
     bool write(std::uint32_t offset, std::span<const std::uint8_t> bytes);

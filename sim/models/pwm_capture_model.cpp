@@ -51,8 +51,7 @@ PwmCaptureModel::PwmCaptureModel(Chip &chip) : RegisterBank(chip, "PWM_COMN") {
     });
 }
 
-PwmCaptureModel::~PwmCaptureModel() {
-}
+PwmCaptureModel::~PwmCaptureModel() {}
 
 std::uint32_t PwmCaptureModel::control(unsigned ch) const {
     return peek(CAP_TIM_CTL_OFFSET + 4 * ch);
@@ -112,8 +111,8 @@ void PwmCaptureModel::input_changed(unsigned ch, bool level) {
     }
     const Cycles steps = ((ctl & DBC_STEP_MASK) >> DBC_STEP_LSB) + 1;
     const Cycles tick = tick_cycles(ch);
-    c.debounce =
-        clock().schedule_in(steps * (tick == 0 ? 1 : tick), [this, ch, level] { accept(ch, level); });
+    c.debounce = clock().schedule_in(steps * (tick == 0 ? 1 : tick),
+                                     [this, ch, level] { accept(ch, level); });
 }
 
 // An accepted edge of the selected kind counts toward the prescaler (every 1st, 2nd or 3rd

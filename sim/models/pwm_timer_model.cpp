@@ -28,8 +28,7 @@ PwmTimerModel::PwmTimerModel(Chip &chip) : RegisterBank(chip, "PWM_TIMER") {
     });
 }
 
-PwmTimerModel::~PwmTimerModel() {
-}
+PwmTimerModel::~PwmTimerModel() {}
 
 std::uint32_t PwmTimerModel::control(unsigned i) const {
     return peek(PWM_TIMER_CONTROLREG_OFFSET + PWM_TIMER_REG_SIZE * i);

@@ -164,8 +164,7 @@ TEST_F(SpiDriver, EightBitFramesSendTheLowByteOfEachHalfword) {
     std::uint8_t command[] = {0x00, 0x06};
     EXPECT_EQ(nw_spi_write_bytes(SPI2_IDX, command, 2), NR_OK);
     nw_spi_disable(SPI2_IDX);
-    EXPECT_EQ(nwsim::model<SpiWire>(chip, "SPI2").transactions(),
-              (std::vector<Bytes>{{0x06}}));
+    EXPECT_EQ(nwsim::model<SpiWire>(chip, "SPI2").transactions(), (std::vector<Bytes>{{0x06}}));
 }
 
 TEST_F(SpiDriver, LengthsOutsideOneTransferAreRefusedUntouched) {

@@ -12,9 +12,7 @@ namespace {
 
 class ExampleBringup : public nwtest::ChipFixture {
   protected:
-    nwsim::SysTick &systick() {
-        return nwsim::model<nwsim::SystemControl>(chip, "SCS").systick();
-    }
+    nwsim::SysTick &systick() { return nwsim::model<nwsim::SystemControl>(chip, "SCS").systick(); }
 };
 
 TEST_F(ExampleBringup, ClockInitLeavesSysTickCountingTenMillisecondsWithoutItsInterrupt) {

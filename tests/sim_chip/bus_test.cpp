@@ -52,17 +52,20 @@ TEST(Bus, BlockBasesAndSpansOfTheMemoryMap) {
 // lines of blocks this chip does not have (KBS, AES, USB, ...) are driven by none.
 TEST(Bus, InterruptLinesAreWiredToTheBlocksThatRaiseThem) {
     const char *const expected[32] = {
-        "BLE_COMN", "DMA",  "CPR",   "GPIO",     "RTC",   "TIMER0",   "TIMER1",   "TIMER2",
-        "TIMER3",   "WDT",  "I2C",   "UART0",    "UART1", "SPI0",     "SPI1",     nullptr,
-        "QDEC",     "ADC",  "PWM_COMN", nullptr, nullptr, nullptr,    "RF",       "SPI2",
-        nullptr,    "UART2", nullptr, "AOTIMER0", "AOTIMER1", nullptr, "FMC",     nullptr,
+        "BLE_COMN", "DMA",   "CPR",      "GPIO",     "RTC",      "TIMER0", "TIMER1", "TIMER2",
+        "TIMER3",   "WDT",   "I2C",      "UART0",    "UART1",    "SPI0",   "SPI1",   nullptr,
+        "QDEC",     "ADC",   "PWM_COMN", nullptr,    nullptr,    nullptr,  "RF",     "SPI2",
+        nullptr,    "UART2", nullptr,    "AOTIMER0", "AOTIMER1", nullptr,  "FMC",    nullptr,
     };
     std::vector<std::string> wired(32);
     for (const nwsim::BlockWiring &wiring : nwsim::block_wiring()) {
         ASSERT_NE(nwsim::find_block(wiring.base), nullptr) << wiring.instance;
         for (const unsigned line : wiring.irqs) {
             ASSERT_LT(line, 32u) << wiring.instance;
-            wired[line] += (wired[line].empty() ? "" : " ") + std::string(wiring.instance);
+            if (!wired[line].empty()) {
+                wired[line] += ' ';
+            }
+            wired[line] += wiring.instance;
         }
     }
     for (unsigned line = 0; line < 32; ++line) {

@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 
+#include "nw_reg_cpr.h"
 #include "nw_reg_timer.h"
 #include "nw_reg_wdt.h"
 #include "nwsim/chip.h"
@@ -50,10 +51,12 @@ TEST_F(ChipInstall, ReplacedCountingModelTakesItsEventsAlong) {
     TIMER_TLC_REG(0) = 1000;
     TIMER_TCR_REG(0) = TES_BIT;
     run_block("WDT");
+    CPR_LP_CTL_REG = WDT_TCLK_EN_BIT;
     WDT_CR_REG = WDT_EN_BIT;
     for (const char *instance : {"TIMER0", "WDT"}) {
         SCOPED_TRACE(instance);
         const std::size_t pending = chip.clock().pending_events();
+        ASSERT_GT(pending, 0u) << "not counting";
         chip.install(instance, plain(instance));
         EXPECT_EQ(chip.clock().pending_events(), pending - 1);
     }

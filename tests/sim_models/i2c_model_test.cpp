@@ -87,7 +87,7 @@ class I2cModelTest : public nwtest::ChipFixture {
         CPR_I2C_CLK_CTL_REG = ((I2C_CLK_EN_BIT | I2C_CLK_DIV_MASK) << 16) | I2C_CLK_EN_BIT | div;
     }
     void clock_off() { CPR_I2C_CLK_CTL_REG = I2C_CLK_EN_BIT << 16; }
-    Cycles bit() { return nwsim::model<I2cModel>(chip, "I2C").bit_cycles(); }
+    Cycles bit() { return nwsim::model<nwsim::I2cModel>(chip, "I2C").bit_cycles(); }
     void run_bits(unsigned n) { chip.clock().advance(bit() * n); }
     // Register reads through the bus (a discarded register expression reads nothing).
     std::uint32_t take() { return I2C_DATA_CMD_REG; }

@@ -63,7 +63,7 @@ class PwmCaptureTimerTest : public nwtest::ChipFixture {
         for (unsigned n = 0; n < 2 * periods; ++n) {
             const bool high = n % 2 == 0;
             chip.clock().post_at(start + n * period / 2,
-                                     [&gpio, high] { gpio.drive_input(kCapturePin, high); });
+                                 [&gpio, high] { gpio.drive_input(kCapturePin, high); });
         }
         const Cycles end = start + periods * period;
         while (chip.clock().now() < end) {
@@ -117,7 +117,8 @@ TEST_F(PwmCaptureTimerTest, CaptureWithoutItsInterruptEnableLatchesTheValueOnly)
     chip.clock().advance(1000);
     nwsim::model<nwsim::GpioModel>(chip, "GPIO").drive_input(kCapturePin, true);
     EXPECT_FALSE(chip.irq_line(kPwmIrq));
-    EXPECT_EQ(nw_pwm_capture_val_get(PWM_IC_CH0), nwsim::model<nwsim::PwmCaptureModel>(chip, "PWM_COMN").counter(0));
+    EXPECT_EQ(nw_pwm_capture_val_get(PWM_IC_CH0),
+              nwsim::model<nwsim::PwmCaptureModel>(chip, "PWM_COMN").counter(0));
     EXPECT_TRUE(g_captures.empty());
 }
 

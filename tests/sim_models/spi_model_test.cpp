@@ -79,7 +79,8 @@ TEST_F(SpiModelTest, FrameTimeFromFrameSizeDividerAndControllerClock) {
                                         << " div " << c.div);
         start(c.idx, c.baud, c.div);
         SPI_CTRL0_REG(c.idx) = c.dfs;
-        EXPECT_EQ(nwsim::model<nwsim::SpiModel>(chip, "SPI" + std::to_string(c.idx)).frame_cycles(), c.frame);
+        EXPECT_EQ(nwsim::model<nwsim::SpiModel>(chip, "SPI" + std::to_string(c.idx)).frame_cycles(),
+                  c.frame);
         SPI_EN_REG(c.idx) = SSI_SEN_BIT;
         device.times.clear();
         SPI_DATA_REG(c.idx) = 1;

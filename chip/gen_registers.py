@@ -323,11 +323,21 @@ def load_chip_facts(device, blocks):
             facts.handlers[line] = child_text(irq, "name") + "_Handler"
             lines.append(line)
         facts.instance_irqs[name] = lines
+    ext = device.find("vendorExtensions")
+    # Lines of blocks the chip does not have keep their names and handlers but wire to no block.
+    absent = ext.find("absentBlockInterrupts") if ext is not None else None
+    for irq in absent.findall("interrupt") if absent is not None else []:
+        line = num(child_text(irq, "value"))
+        if not 0 <= line < DEVICE_IRQ_LINES:
+            raise SvdError("interrupt %s: line %d outside 0-31" % (child_text(irq, "name"), line))
+        if line in facts.interrupts:
+            raise SvdError("interrupt line %d declared twice" % line)
+        facts.interrupts[line] = (child_text(irq, "name"), None)
+        facts.handlers[line] = child_text(irq, "name") + "_Handler"
     missing = set(range(DEVICE_IRQ_LINES)) - set(facts.interrupts)
     if missing:
         raise SvdError("no interrupt declared for lines " + ", ".join(map(str, sorted(missing))))
 
-    ext = device.find("vendorExtensions")
     handlers = ext.find("interruptHandlers") if ext is not None else None
     for h in handlers.findall("handler") if handlers is not None else []:
         line = num(h.get("irq"))

@@ -75,3 +75,32 @@ if(NW_WITH_FIRMWARE)
         add_subdirectory(tests/acceptance)
     endif()
 endif()
+
+# Every library a host target links by one of the project's names must be a target of this
+# configuration: an unknown name would pass the configure step as a plain -l flag and fail only at
+# link time (a test needing a firmware-only library in a tree without the firmware).
+function(nw_check_project_links dir)
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+        get_target_property(libraries ${target} LINK_LIBRARIES)
+        foreach(library IN LISTS libraries)
+            if(library MATCHES "^(nw_|nwsim|system_norv)" AND NOT TARGET ${library})
+                message(FATAL_ERROR "${target} links ${library}, which this configuration does "
+                                    "not build (NW_WITH_FIRMWARE=${NW_WITH_FIRMWARE})")
+            endif()
+        endforeach()
+    endforeach()
+    get_property(subdirectories DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    foreach(subdirectory IN LISTS subdirectories)
+        nw_check_project_links(${subdirectory})
+    endforeach()
+endfunction()
+nw_check_project_links(${CMAKE_SOURCE_DIR})
+
+# The same check for a tree without the firmware, as its configure error recommends: configuring
+# one (no build) runs the check there.
+if(NW_WITH_FIRMWARE)
+    add_test(NAME host_tree_without_firmware_configures
+        COMMAND ${CMAKE_COMMAND} -S ${CMAKE_SOURCE_DIR} -B ${CMAKE_BINARY_DIR}/without-firmware
+                -G ${CMAKE_GENERATOR} -DNW_WITH_FIRMWARE=OFF -DCMAKE_BUILD_TYPE=Release)
+endif()

@@ -37,11 +37,7 @@ At24cxx::At24cxx(Chip &chip, const Config &config)
       page_(config.kbits <= 2 ? 8 : 16),
       block_bits_(block_bits_of(config.kbits)) {}
 
-At24cxx::~At24cxx() {
-    if (cycle_event_ != 0) {
-        chip_.clock().cancel(cycle_event_);
-    }
-}
+At24cxx::~At24cxx() = default;
 
 // A START (or repeated START) ends whatever came before without a STOP: a page not stopped is
 // not written.
@@ -104,7 +100,6 @@ void At24cxx::stop() {
 }
 
 void At24cxx::finish_write_cycle() {
-    cycle_event_ = 0;
     for (const auto &[address, byte] : writing_) {
         memory_[address] = byte;
     }

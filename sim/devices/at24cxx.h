@@ -49,7 +49,7 @@ class At24cxx : public I2cDevice {
     std::uint32_t page_size() const { return page_; }
     // The memory as it is now (erased parts read 0xFF); a test or loader may change it.
     std::span<std::uint8_t> memory() { return memory_; }
-    bool busy() const { return cycle_event_ != 0; }
+    bool busy() const { return cycle_event_.pending(); }
 
     void start() override;
     bool address(std::uint8_t address, bool read) override;
@@ -73,7 +73,7 @@ class At24cxx : public I2cDevice {
     std::uint32_t pointer_ = 0;
     std::vector<std::pair<std::uint32_t, std::uint8_t>> page_buffer_;
     std::vector<std::pair<std::uint32_t, std::uint8_t>> writing_;  // in the write cycle
-    Clock::EventId cycle_event_ = 0;
+    Event cycle_event_;
 };
 
 }  // namespace nwsim

@@ -3,11 +3,19 @@
 // run. Devices reach the chip through its pin net, its device buses and its clock.
 #pragma once
 
+#include <string>
+
 namespace nwsim {
 
 class BoardDevice {
   public:
     virtual ~BoardDevice() = default;
+    // Called once at the end of a run: writes what the device keeps across runs (a flash's
+    // file). False, with a one-line `error`, when that fails.
+    virtual bool save(std::string &error) {
+        (void)error;
+        return true;
+    }
 };
 
 }  // namespace nwsim

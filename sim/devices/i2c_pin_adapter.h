@@ -51,7 +51,7 @@ class I2cPinAdapter : public BoardDevice {
     bool ack_ = false;
     unsigned bits_ = 0;
     std::uint8_t shift_ = 0;
-    Clock::EventId stretch_event_ = 0;
+    Event stretch_event_;
     Subscription pin_watch_;
 };
 

@@ -93,9 +93,6 @@ PinStimulus::PinStimulus(Chip &chip, const PinStimulusSpec &spec)
 }
 
 PinStimulus::~PinStimulus() {
-    if (event_ != 0) {
-        chip_.clock().cancel(event_);
-    }
     chip_.pins().release_all(source_);
 }
 

@@ -38,7 +38,7 @@ class PinStimulus : public BoardDevice {
     PinNet::Source source_;
     Cycles high_ = 0;  // cycles high and low in one period
     Cycles low_ = 0;
-    Clock::EventId event_ = 0;
+    Event event_;
 };
 
 }  // namespace nwsim

@@ -1,6 +1,5 @@
 #include "devices/spi_flash_device.h"
 
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -8,11 +7,13 @@
 
 #include "models/spi_model.h"
 #include "nwsim/chip.h"
+#include "nwsim/replace_file.h"
 
 namespace nwsim {
 
 SpiFlashDevice::SpiFlashDevice(Chip &chip, SpiModel &master, const Config &config)
     : master_(master),
+      hold_(chip.hold(master.instance())),
       flash_(nullptr, chip.clock(), chip.clocks(), config.size),
       file_(config.file) {
     flash_.identity().jedec_id = config.jedec_id;
@@ -34,20 +35,19 @@ SpiFlashDevice::~SpiFlashDevice() {
     if (master_.device() == this) {
         master_.attach(nullptr);
     }
-    if (!save()) {
-        std::fprintf(stderr, "nwsim: cannot write the flash contents to %s\n", file_.c_str());
-    }
 }
 
-bool SpiFlashDevice::save() {
+bool SpiFlashDevice::save(std::string &error) {
     if (file_.empty()) {
         return true;
     }
-    std::ofstream out(file_, std::ios::binary | std::ios::trunc);
-    const auto contents = flash_.contents();
-    out.write(reinterpret_cast<const char *>(contents.data()),
-              static_cast<std::streamsize>(contents.size()));
-    return static_cast<bool>(out);
+    std::string reason;
+    if (!replace_file(file_, flash_.contents(), reason)) {
+        error = "cannot write the SPI flash contents to '" + file_ + "'" +
+                (reason.empty() ? "" : ": " + reason);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace nwsim

@@ -1,7 +1,8 @@
 // A serial NOR flash on an SPI master's chip select 0 (nwsim's --device spi-flash@spiN): the
 // flash device of the program flash (SerialFlash), without the execute-in-place window, with its
 // own size, JEDEC identification and 128-bit unique ID, and optionally kept in a file: the
-// contents are read from it when the device is made and written back when the run ends.
+// contents are read from it when the device is made and written back by save() when the run
+// ends (through a temporary file, so a failed write keeps the old one).
 #pragma once
 
 #include <array>
@@ -11,6 +12,7 @@
 #include "devices/board_device.h"
 #include "nwsim/serial_flash.h"
 #include "nwsim/device_bus.h"
+#include "nwsim/listeners.h"
 
 namespace nwsim {
 
@@ -32,8 +34,8 @@ class SpiFlashDevice : public BoardDevice, public SpiDevice {
     ~SpiFlashDevice() override;
 
     SerialFlash &flash() { return flash_; }
-    // Writes the contents to the file (if any); false when that fails.
-    bool save();
+    // Writes the contents to the file (if any); false and `error` when that fails.
+    bool save(std::string &error) override;
 
     void select(bool active) override { flash_.select(active); }
     std::uint32_t exchange(std::uint32_t mosi, unsigned bits, unsigned mode) override {
@@ -42,6 +44,7 @@ class SpiFlashDevice : public BoardDevice, public SpiDevice {
 
   private:
     SpiModel &master_;
+    Subscription hold_;  // of the master's block, so that the chip keeps it
     SerialFlash flash_;
     std::string file_;
 };

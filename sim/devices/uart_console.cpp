@@ -39,18 +39,13 @@ UartConsole::UartConsole(Chip &chip, Pins pins, std::function<void(std::uint8_t)
     };
     chip_watches_.push_back(chip.bank("CPR").watch(RegisterBank::kEveryRegister, setup_changed));
     for (unsigned index = 0; index < UartModel::kInstances; ++index) {
-        RegisterBank &uart = uart_model(chip, index);
+        RegisterBank &uart = model<UartModel>(chip, "UART" + std::to_string(index));
         chip_watches_.push_back(uart.watch(UART_TCR_OFFSET, setup_changed));
         chip_watches_.push_back(uart.watch(UART_FCR_OFFSET, setup_changed));
     }
 }
 
 UartConsole::~UartConsole() {
-    for (Clock::EventId event : {frame_end_, retry_}) {
-        if (event != 0) {
-            chip_.clock().cancel(event);
-        }
-    }
     chip_.pins().release_all(source_);
 }
 
@@ -73,7 +68,7 @@ bool UartConsole::chip_listening() {
     }
     const std::string &signal = chip_.pins().signal_name(static_cast<PinNet::Signal>(route));
     for (unsigned index = 0; index < UartModel::kInstances; ++index) {
-        UartModel &uart = uart_model(chip_, index);
+        UartModel &uart = model<UartModel>(chip_, "UART" + std::to_string(index));
         if (signal == uart.instance() + "_RX") {
             return uart.receiver_ready();
         }
@@ -82,23 +77,19 @@ bool UartConsole::chip_listening() {
 }
 
 void UartConsole::send_next() {
-    if (frame_end_ != 0 || queue_.empty() || !chip_listening()) {
+    if (frame_end_.pending() || queue_.empty() || !chip_listening()) {
         return;
     }
     const Cycles frame = uart_frame_cycles_at(format_, pins_.baud, chip_.clocks().hfclk);
     const Cycles settled = last_setup_ + frame;
     if (chip_.clock().now() < settled) {
-        if (retry_ == 0) {
-            retry_ = chip_.clock().schedule_at(settled, [this] {
-                retry_ = 0;
-                send_next();
-            });
+        if (!retry_.pending()) {
+            retry_ = chip_.clock().schedule_at(settled, [this] { send_next(); });
         }
         return;
     }
     tx_.send(queue_.front(), format_, frame);
     frame_end_ = chip_.clock().schedule_in(frame, [this] {
-        frame_end_ = 0;
         queue_.pop_front();
         send_next();
     });

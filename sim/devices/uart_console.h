@@ -57,8 +57,8 @@ class UartConsole {
     UartTransmitter tx_;
     UartReceiver rx_;
     std::deque<std::uint8_t> queue_;
-    Clock::EventId frame_end_ = 0;
-    Clock::EventId retry_ = 0;
+    Event frame_end_;
+    Event retry_;
     Cycles last_setup_ = 0;  // last change of the routing or of a UART's format
     Subscription pin_watch_;
     std::vector<Subscription> chip_watches_;

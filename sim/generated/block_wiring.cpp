@@ -4,7 +4,7 @@
 namespace nwsim {
 namespace {
 
-constexpr std::uint8_t kCprIrqs[] = {2, 15, 19, 20, 21, 24, 26, 29, 31};
+constexpr std::uint8_t kCprIrqs[] = {2};
 constexpr FieldRef kCprReset[] = {{0, 0}};
 constexpr FieldRef kCprClock[] = {{0, 0}};
 constexpr FieldRef kCprFunction[] = {{0, 0}};
@@ -171,7 +171,7 @@ constexpr FieldRef kBleComnFunction[] = {{0, 0}};
 constexpr ClockControl kBleComnControls[] = {{"", {0, 0}}};
 
 constexpr BlockWiring kWiring[] = {
-    {"CPR", 0x40000000U, {kCprIrqs, 9}, {kCprReset, 0}, {kCprClock, 0}, {kCprFunction, 0}, {kCprControls, 0}},
+    {"CPR", 0x40000000U, {kCprIrqs, 1}, {kCprReset, 0}, {kCprClock, 0}, {kCprFunction, 0}, {kCprControls, 0}},
     {"GPIO", 0x40001000U, {kGpioIrqs, 1}, {kGpioReset, 0}, {kGpioClock, 0}, {kGpioFunction, 0}, {kGpioControls, 0}},
     {"RTC", 0x40002000U, {kRtcIrqs, 1}, {kRtcReset, 0}, {kRtcClock, 2}, {kRtcFunction, 0}, {kRtcControls, 0}},
     {"CPRAO", 0x40002400U, {kCpraoIrqs, 0}, {kCpraoReset, 0}, {kCpraoClock, 0}, {kCpraoFunction, 0}, {kCpraoControls, 0}},

@@ -96,7 +96,7 @@ std::unique_ptr<BoardDevice> place_i2c_device(Machine &machine, const I2cPlace &
                                               std::unique_ptr<I2cDevice> device,
                                               const std::string &name) {
     if (place.controller) {
-        return std::make_unique<OnI2cController>(i2c_model(machine.chip()).bus(),
+        return std::make_unique<OnI2cController>(model<I2cModel>(machine.chip(), "I2C").bus(),
                                                  std::move(device));
     }
     return std::make_unique<OnI2cPins>(machine.chip(), std::move(device), place.scl, place.sda,
@@ -228,7 +228,7 @@ std::unique_ptr<BoardDevice> attach_spi_flash(Machine &machine, const DeviceRequ
     if (!id_given) {  // the capacity code follows the size
         config.jedec_id[2] = static_cast<std::uint8_t>(std::countr_zero(config.size));
     }
-    SpiModel &master = spi_model(machine.chip(), index);
+    SpiModel &master = model<SpiModel>(machine.chip(), "SPI" + std::to_string(index));
     if (master.device() != nullptr) {
         error = "spi-flash: " + request.where + " has a device already";
         return nullptr;

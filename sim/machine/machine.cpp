@@ -5,7 +5,8 @@
 namespace nwsim {
 
 Machine::Machine()
-    : scs_(&system_control(chip_)),
+    : scs_hold_(chip_.hold("SCS")),
+      scs_(&model<SystemControl>(chip_, "SCS")),
       semihosting_([this](int stream, std::string_view text) {
           if (stream == 2) {
               console_.write_error(text);
@@ -17,7 +18,7 @@ Machine::Machine()
     cpu_->set_semihosting(&semihosting_);
     cpu_->set_vector_table([this] { return vector_table_base(); });
     set_console(UartConsole::Pins{});
-    scs_->on_reset_request(
+    scs_->set_reset_handler(
         [this] { chip_.request_reset(ResetScope::System, "system reset request"); });
     reset_subscription_ = chip_.on_reset_request([this](ResetScope scope, const char *cause) {
         // Two requests before the core stops: the wider one is performed, under its cause.
@@ -40,6 +41,15 @@ void Machine::load(const Image &image) {
                   chip_.ram() + (segment.address - kRamBase));
     }
     chip_.memory_changed(kRamBase, kRamSize);
+}
+
+bool Machine::save_devices(std::string &error) {
+    for (const auto &device : devices_) {
+        if (!device->save(error)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void Machine::reset() {

@@ -15,8 +15,7 @@ AdcModel::AdcModel(Chip &chip) : RegisterBank(chip, "ADC") {
     on_write(ADC_MAIN_CTL_OFFSET, [this](const Write &) { reconsider(); });
     on_write(ADC_RF_CTL_OFFSET, [this](const Write &w) {
         if (((w.previous ^ w.value) & ADC_CLKDIV_MASK) != 0 && converting()) {
-            clock().cancel(event_);  // the next conversion at the new rate
-            event_ = 0;
+            event_.cancel();  // the next conversion at the new rate
         }
         reconsider();
     });
@@ -42,11 +41,7 @@ AdcModel::AdcModel(Chip &chip) : RegisterBank(chip, "ADC") {
     });
 }
 
-AdcModel::~AdcModel() {
-    if (event_ != 0) {
-        clock().cancel(event_);
-    }
-}
+AdcModel::~AdcModel() = default;
 
 void AdcModel::set_input_volts(unsigned channel, double volts) {
     Source &source = sources_.at(channel);
@@ -93,13 +88,10 @@ void AdcModel::reconsider() {
     const bool go = running() && (peek(ADC_MAIN_CTL_OFFSET) & ADC_EN_BIT) != 0 &&
                     (peek(ADC_RF_CTL_OFFSET) & PD_ADC_BIT) == 0;
     if (!go) {
-        if (event_ != 0) {
-            clock().cancel(event_);
-            event_ = 0;
-        }
+        event_.cancel();
         return;
     }
-    if (event_ == 0) {
+    if (!event_.pending()) {
         event_ = clock().schedule_in(conversion_cycles(), [this] { convert(); });
     }
 }
@@ -117,7 +109,6 @@ std::uint16_t AdcModel::sample(unsigned channel) {
 // One conversion of the selected channel. Two conversions make a FIFO word, the first in the
 // upper half; a word that finds the FIFO full is lost and raises the error flag.
 void AdcModel::convert() {
-    event_ = 0;
     const unsigned channel = field(reg::ADC_CHAN_CTL::select_chan);
     const std::uint16_t half = static_cast<std::uint16_t>((channel << 12) | sample(channel));
     if (!first_half_) {
@@ -177,10 +168,7 @@ void AdcModel::update_flags() {
 }
 
 void AdcModel::on_reset() {
-    if (event_ != 0) {
-        clock().cancel(event_);
-        event_ = 0;
-    }
+    event_.cancel();
     flush();
     error_ = false;
     for (Source &source : sources_) {
@@ -192,10 +180,6 @@ void AdcModel::on_reset() {
 void AdcModel::on_run_change(bool running) {
     (void)running;
     reconsider();
-}
-
-AdcModel &adc_model(Chip &chip) {
-    return static_cast<AdcModel &>(chip.bank("ADC"));
 }
 
 }  // namespace nwsim

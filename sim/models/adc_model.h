@@ -43,7 +43,7 @@ class AdcModel : public RegisterBank {
     std::uint16_t code_for_volts(double volts) const;
     double reference_volts() const;
 
-    bool converting() const { return event_ != 0; }
+    bool converting() const { return event_.pending(); }
     // Core cycles of one conversion at the current divider.
     Cycles conversion_cycles();
     std::size_t fifo_words() const { return fifo_.size(); }
@@ -70,9 +70,7 @@ class AdcModel : public RegisterBank {
     std::deque<std::uint32_t> fifo_;
     std::optional<std::uint16_t> first_half_;
     bool error_ = false;
-    Clock::EventId event_ = 0;
+    Event event_;
 };
-
-AdcModel &adc_model(Chip &chip);
 
 }  // namespace nwsim

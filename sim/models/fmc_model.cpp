@@ -35,7 +35,7 @@ FmcModel::FmcModel(Chip &chip)
         return (port_.busy() ? BUSY_BIT : 0u) | (port_.tx_level() == 0 ? TFE_BIT : 0u) |
                (port_.rx_level() != 0 ? RFNE_BIT : 0u);
     });
-    flash_.on_state_change([this] { update_window(); });
+    flash_.set_state_listener([this] { update_window(); });
     cpr_subscription_ =
         chip.bank("CPR").watch(CPR_FMC_CTL_OFFSET, [this](std::uint32_t) { update_window(); });
     chip.bank("CPR").poke(CPR_FMC_CTL_OFFSET, kBootControl);
@@ -43,7 +43,7 @@ FmcModel::FmcModel(Chip &chip)
 }
 
 FmcModel::~FmcModel() {
-    flash_.on_state_change({});
+    flash_.set_state_listener({});
 }
 
 void FmcModel::on_reset() {

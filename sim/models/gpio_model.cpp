@@ -51,14 +51,6 @@ GpioModel::GpioModel(Chip &chip)
     pin_subscription_ = pins_.watch([this](unsigned pin, bool level) { pin_changed(pin, level); });
 }
 
-GpioModel &gpio_model(Chip &chip) {
-    auto *model = dynamic_cast<GpioModel *>(&chip.block("GPIO"));
-    if (model == nullptr) {
-        throw std::logic_error("GPIO has no GPIO model");
-    }
-    return *model;
-}
-
 void GpioModel::on_reset() {
     drive_outputs();
 }

@@ -62,7 +62,4 @@ class GpioModel : public RegisterBank {
     Subscription pin_subscription_;
 };
 
-// The GPIO model of the chip.
-GpioModel &gpio_model(Chip &chip);
-
 }  // namespace nwsim

@@ -73,10 +73,7 @@ I2cModel::~I2cModel() {
 }
 
 void I2cModel::cancel_event() {
-    if (event_ != 0) {
-        clock().cancel(event_);
-        event_ = 0;
-    }
+    event_.cancel();
 }
 
 // Registers are back at their reset values. A transaction cut short releases both lines, which
@@ -253,7 +250,6 @@ void I2cModel::schedule(unsigned bits, void (I2cModel::*done)()) {
     cancel_event();
     const Cycles bit = std::max<Cycles>(bit_cycles(), 1);
     event_ = clock().schedule_in(bit * bits, [this, done] {
-        event_ = 0;
         (this->*done)();
         update_irq();
     });
@@ -420,14 +416,6 @@ void I2cModel::SlavePort::stop() {
         model_.update_irq();
     }
     addressed_ = false;
-}
-
-I2cModel &i2c_model(Chip &chip) {
-    auto *model = dynamic_cast<I2cModel *>(&chip.block("I2C"));
-    if (model == nullptr) {
-        throw std::logic_error("I2C has no I2C model");
-    }
-    return *model;
 }
 
 }  // namespace nwsim

@@ -110,10 +110,7 @@ class I2cModel : public RegisterBank {
     bool in_transaction_ = false;  // a START sent and no STOP yet
     bool addressed_read_ = false;  // direction of the last address byte
     bool abandon_ = false;         // disabled during a transfer: STOP after this phase
-    Clock::EventId event_ = 0;
+    Event event_;
 };
-
-// The I2C model the chip installed.
-I2cModel &i2c_model(Chip &chip);
 
 }  // namespace nwsim

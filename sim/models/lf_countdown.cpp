@@ -12,16 +12,13 @@ LfCountdown::LfCountdown(Chip &chip, std::function<void()> done)
     lf_subscription_ = chip.clocks().on_lf_change([this] {
         if (running()) {
             const double left = remaining();
-            chip_.clock().cancel(event_);
-            event_ = 0;
+            event_.cancel();
             plan(left);
         }
     });
 }
 
-LfCountdown::~LfCountdown() {
-    cancel();
-}
+LfCountdown::~LfCountdown() = default;
 
 void LfCountdown::start(double periods) {
     cancel();
@@ -36,17 +33,11 @@ void LfCountdown::plan(double periods) {
     start_ = chip_.clock().now();
     const double cycles = std::round(periods * static_cast<double>(clocks.hfclk) / hz_);
     event_ = chip_.clock().schedule_at(start_ + std::max<Cycles>(1, static_cast<Cycles>(cycles)),
-                                       [this] {
-                                           event_ = 0;
-                                           done_();
-                                       });
+                                       [this] { done_(); });
 }
 
 void LfCountdown::cancel() {
-    if (event_ != 0) {
-        chip_.clock().cancel(event_);
-        event_ = 0;
-    }
+    event_.cancel();
     paused_ = false;
 }
 
@@ -62,8 +53,7 @@ double LfCountdown::remaining() const {
 void LfCountdown::pause() {
     if (running()) {
         held_ = remaining();
-        chip_.clock().cancel(event_);
-        event_ = 0;
+        event_.cancel();
         paused_ = true;
     }
 }

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "nwsim/clock.h"
+#include "nwsim/listeners.h"
 
 namespace nwsim {
 
@@ -25,7 +26,7 @@ class LfCountdown {
     // Counts `periods` periods from now (a running count is dropped).
     void start(double periods);
     void cancel();
-    bool running() const { return event_ != 0; }
+    bool running() const { return event_.pending(); }
     // Periods still to count (0 when not running).
     double remaining() const;
     // Stop counting and keep the rest (the block lost its clock), and go on with it.
@@ -38,13 +39,13 @@ class LfCountdown {
 
     Chip &chip_;
     std::function<void()> done_;
-    Clock::EventId event_ = 0;
+    Event event_;
     Cycles start_ = 0;
     double hz_ = 0;       // low-frequency rate the running count was planned at
     double periods_ = 0;  // periods counted from start_
     double held_ = 0;     // periods left while paused
     bool paused_ = false;
-    std::shared_ptr<void> lf_subscription_;
+    Subscription lf_subscription_;
 };
 
 }  // namespace nwsim

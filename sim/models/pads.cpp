@@ -22,6 +22,7 @@ Pads::Pads(Chip &chip)
       pins_(chip.pins()),
       cpr_(chip.bank("CPR")),
       cprao_(chip.bank("CPRAO")),
+      holds_{chip.hold("CPR"), chip.hold("CPRAO")},
       pulls_(pins_.add_source("pulls")) {
     for (std::uint32_t offset : kMuxOffsets) {
         subscriptions_.push_back(cpr_.watch(offset, [this](std::uint32_t) { update_routes(); }));

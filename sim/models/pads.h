@@ -33,6 +33,7 @@ class Pads {
     PinNet &pins_;
     RegisterBank &cpr_;
     RegisterBank &cprao_;
+    Subscription holds_[2];  // of CPR and CPR-AO
     PinNet::Source pulls_;
     std::vector<Subscription> subscriptions_;
 };

@@ -36,6 +36,8 @@ void PowerModel::update_wake_mask() {
 }
 
 void PowerModel::connect() {
+    rtc_watch_.reset();
+    pin_watch_.reset();
     rtc_ = dynamic_cast<RegisterBank *>(&chip().block("RTC"));
     if (rtc_ == nullptr) {
         return;  // plain RTC registers: no latch for the power keys to set

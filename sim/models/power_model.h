@@ -44,7 +44,7 @@ class PowerModel : public RegisterBank {
 
     RegisterBank *rtc_ = nullptr;
     Subscription rtc_watch_;
-    std::shared_ptr<void> pin_watch_;
+    Subscription pin_watch_;
 };
 
 }  // namespace nwsim

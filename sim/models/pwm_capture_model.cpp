@@ -48,13 +48,7 @@ void PwmCaptureModel::on_clock_change() {
     }
 }
 
-PwmCaptureModel::~PwmCaptureModel() {
-    for (Channel &c : channels_) {
-        if (c.debounce != 0) {
-            clock().cancel(c.debounce);
-        }
-    }
-}
+PwmCaptureModel::~PwmCaptureModel() {}
 
 std::uint32_t PwmCaptureModel::control(unsigned ch) const {
     return peek(reg::CAP_TIM_CTL::capture_enable.at(ch));
@@ -106,10 +100,7 @@ void PwmCaptureModel::input_changed(unsigned ch, bool level) {
         return;
     }
     Channel &c = channels_[ch];
-    if (c.debounce != 0) {
-        clock().cancel(c.debounce);
-        c.debounce = 0;
-    }
+    c.debounce.cancel();
     const std::uint32_t ctl = control(ch);
     if ((ctl & DBC_EN_BIT) == 0) {
         accept(ch, level);
@@ -117,10 +108,8 @@ void PwmCaptureModel::input_changed(unsigned ch, bool level) {
     }
     const Cycles steps = reg::CAP_TIM_CTL::dbc_step.get(ctl) + 1;
     const Cycles tick = tick_cycles(ch);
-    c.debounce = clock().schedule_in(steps * (tick == 0 ? 1 : tick), [this, ch, level] {
-        channels_[ch].debounce = 0;
-        accept(ch, level);
-    });
+    c.debounce = clock().schedule_in(steps * (tick == 0 ? 1 : tick),
+                                     [this, ch, level] { accept(ch, level); });
 }
 
 // An accepted edge of the selected kind counts toward the prescaler (every 1st, 2nd or 3rd
@@ -158,10 +147,7 @@ void PwmCaptureModel::update_irq() {
 
 void PwmCaptureModel::on_reset() {
     for (Channel &c : channels_) {
-        if (c.debounce != 0) {
-            clock().cancel(c.debounce);
-        }
-        c = Channel{};
+        c = Channel{};  // cancels its debounce
     }
     set_irq(false);
 }
@@ -170,10 +156,6 @@ void PwmCaptureModel::on_run_change(bool) {
     for (unsigned ch = 0; ch < kChannels; ++ch) {
         follow_counter(ch);
     }
-}
-
-PwmCaptureModel &pwm_capture_model(Chip &chip) {
-    return static_cast<PwmCaptureModel &>(chip.bank("PWM_COMN"));
 }
 
 }  // namespace nwsim

@@ -37,7 +37,7 @@ class PwmCaptureModel : public RegisterBank {
         std::uint16_t frozen = 0;  // the count when it last started or stopped
         bool level = false;        // last accepted input level
         unsigned edges = 0;        // edges seen toward the prescaler
-        Clock::EventId debounce = 0;
+        Event debounce;
     };
 
     void on_reset() override;
@@ -51,9 +51,7 @@ class PwmCaptureModel : public RegisterBank {
     void update_irq();
 
     std::array<Channel, kChannels> channels_{};
-    std::shared_ptr<void> pin_watch_;
+    Subscription pin_watch_;
 };
-
-PwmCaptureModel &pwm_capture_model(Chip &chip);
 
 }  // namespace nwsim

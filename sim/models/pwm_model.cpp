@@ -68,16 +68,12 @@ PwmChannelModel::~PwmChannelModel() {
 }
 
 void PwmChannelModel::cancel_events() {
-    for (Clock::EventId *event : {&edge_event_, &cycle_event_}) {
-        if (*event != 0) {
-            clock().cancel(*event);
-            *event = 0;
-        }
-    }
+    edge_event_.cancel();
+    cycle_event_.cancel();
 }
 
 PwmChannelModel *PwmChannelModel::channel0() {
-    return index_ == 0 ? this : dynamic_cast<PwmChannelModel *>(&chip().bank("PWM0"));
+    return index_ == 0 ? this : &model<PwmChannelModel>(chip(), "PWM0");
 }
 
 PwmChannelModel::Settings PwmChannelModel::registers() const {
@@ -150,11 +146,7 @@ void PwmChannelModel::start_cycle() {
     cycle_start_ = clock().now();
     next_ = 0;
     cycle_event_ = clock().schedule_at(cycle_start_ + pwm_clock_cycles(cycle_clocks_), [this] {
-        cycle_event_ = 0;
-        if (edge_event_ != 0) {
-            clock().cancel(edge_event_);
-            edge_event_ = 0;
-        }
+        edge_event_.cancel();
         start_cycle();
     });
     next_edge();
@@ -226,7 +218,6 @@ void PwmChannelModel::plan_cycle() {
 
 // Applies every edge that is due and schedules the next one.
 void PwmChannelModel::next_edge() {
-    edge_event_ = 0;
     const Cycles now = clock().now();
     bool main = main_;
     bool inv = inv_;
@@ -317,10 +308,6 @@ void PwmChannelModel::on_run_change(bool running) {
     } else {
         stop_counting();
     }
-}
-
-PwmChannelModel &pwm_channel_model(Chip &chip, unsigned index) {
-    return static_cast<PwmChannelModel &>(chip.bank(instance_name(index)));
 }
 
 }  // namespace nwsim

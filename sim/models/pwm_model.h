@@ -37,7 +37,7 @@ class PwmChannelModel : public RegisterBank {
     bool output() const { return driven_main_; }
     bool inverse_output() const { return driven_inv_; }
     // Counting cycles: enabled, clocked, out of reset, with a defined mode and cycle length.
-    bool counting() const { return cycle_event_ != 0 || edge_event_ != 0; }
+    bool counting() const { return cycle_event_.pending() || edge_event_.pending(); }
     // Core cycles in one PWM clock at the current CPR setting; 0 while the PWM clock is off.
     Cycles pwm_clock_cycles(std::uint64_t pwm_clocks);
 
@@ -83,7 +83,7 @@ class PwmChannelModel : public RegisterBank {
     PinNet::Signal main_signal_;
     std::optional<PinNet::Signal> inv_signal_;
     std::vector<Subscription> subscriptions_;
-    std::shared_ptr<void> pin_watch_;
+    Subscription pin_watch_;
 
     Settings active_;
     Settings pending_;
@@ -92,8 +92,8 @@ class PwmChannelModel : public RegisterBank {
     std::size_t next_ = 0;
     Cycles cycle_start_ = 0;
     std::uint64_t cycle_clocks_ = 0;
-    Clock::EventId edge_event_ = 0;
-    Clock::EventId cycle_event_ = 0;
+    Event edge_event_;
+    Event cycle_event_;
     bool main_ = false;
     bool inv_ = false;
     bool driven_main_ = false;
@@ -102,7 +102,5 @@ class PwmChannelModel : public RegisterBank {
     // Channel 0 only.
     std::array<bool, kBrakeInputs> braked_{};
 };
-
-PwmChannelModel &pwm_channel_model(Chip &chip, unsigned index);
 
 }  // namespace nwsim

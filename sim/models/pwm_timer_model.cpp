@@ -29,13 +29,7 @@ void PwmTimerModel::on_clock_change() {
     }
 }
 
-PwmTimerModel::~PwmTimerModel() {
-    for (Timer &t : timers_) {
-        if (t.event != 0) {
-            clock().cancel(t.event);
-        }
-    }
-}
+PwmTimerModel::~PwmTimerModel() {}
 
 std::uint32_t PwmTimerModel::control(unsigned i) const {
     return peek(PWM_TIMER_CONTROLREG_OFFSET + PWM_TIMER_REG_SIZE * i);
@@ -68,7 +62,6 @@ void PwmTimerModel::follow(unsigned i) {
 // the timer waits for a new setting at its next start).
 void PwmTimerModel::start_phase(unsigned i, bool high) {
     Timer &t = timers_[i];
-    t.event = 0;
     std::uint64_t clocks = phase_clocks(i, high);
     if (clocks == 0) {
         high = !high;
@@ -90,10 +83,7 @@ void PwmTimerModel::start_phase(unsigned i, bool high) {
 
 void PwmTimerModel::stop(unsigned i) {
     Timer &t = timers_[i];
-    if (t.event != 0) {
-        clock().cancel(t.event);
-        t.event = 0;
-    }
+    t.event.cancel();
     t.counting = false;
     t.high = false;
     set_output(i, false);
@@ -111,7 +101,7 @@ void PwmTimerModel::set_output(unsigned i, bool level) {
 // Counts down through each phase: the PWM clocks left in it.
 std::uint32_t PwmTimerModel::current_value(unsigned i) {
     const Timer &t = timers_[i];
-    if (t.event == 0) {
+    if (!t.event.pending()) {
         return 0;
     }
     const Cycles per_clock = pwm_clocks_to_cycles(*this, chip().clocks(), 1);
@@ -130,10 +120,6 @@ void PwmTimerModel::on_run_change(bool) {
     for (unsigned i = 0; i < kTimers; ++i) {
         follow(i);
     }
-}
-
-PwmTimerModel &pwm_timer_model(Chip &chip) {
-    return static_cast<PwmTimerModel &>(chip.bank("PWM_TIMER"));
 }
 
 }  // namespace nwsim

@@ -36,7 +36,7 @@ class PwmTimerModel : public RegisterBank {
         bool output = false;
         Cycles phase_start = 0;
         std::uint64_t phase_clocks = 0;
-        Clock::EventId event = 0;
+        Event event;
     };
 
     void on_reset() override;
@@ -53,7 +53,5 @@ class PwmTimerModel : public RegisterBank {
     std::array<Timer, kTimers> timers_{};
     std::array<PinNet::Probe, kTimers> probes_{};
 };
-
-PwmTimerModel &pwm_timer_model(Chip &chip);
 
 }  // namespace nwsim

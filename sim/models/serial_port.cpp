@@ -2,13 +2,11 @@
 
 namespace nwsim {
 
-SerialPort::~SerialPort() {
-    clock_.cancel(frame_end_);
-}
+SerialPort::~SerialPort() = default;
 
 void SerialPort::enable(bool on) {
     if (!on) {
-        clock_.cancel(frame_end_);
+        frame_end_.cancel();
         shifting_ = false;
         tx_.clear();
         rx_.clear();

@@ -67,7 +67,7 @@ class SerialPort {
     bool rx_full() const { return rx_.size() >= depth_; }
 
     // Told after the busy flag or a FIFO level changes.
-    void on_change(std::function<void()> changed) { changed_ = std::move(changed); }
+    void set_change_listener(std::function<void()> changed) { changed_ = std::move(changed); }
 
   private:
     void start_frame();
@@ -94,7 +94,7 @@ class SerialPort {
     std::uint32_t on_wire_ = 0;  // the frame in the shifter
     unsigned frame_bits_ = 8;
     unsigned frame_mode_ = 0;
-    Clock::EventId frame_end_ = 0;
+    Event frame_end_;
 };
 
 }  // namespace nwsim

@@ -29,7 +29,7 @@ SpiModel::SpiModel(Chip &chip, unsigned index)
                              [this](std::uint32_t mosi, unsigned bits, unsigned mode) {
                                  return exchange(mosi, bits, mode);
                              }});
-    port_.on_change([this] {
+    port_.set_change_listener([this] {
         // Transmit-only mode keeps no received frame.
         if (transmit_only()) {
             while (port_.rx_level() != 0) {
@@ -71,7 +71,7 @@ SpiModel::SpiModel(Chip &chip, unsigned index)
 }
 
 SpiModel::~SpiModel() {
-    port_.on_change(nullptr);
+    port_.set_change_listener(nullptr);
     port_.connect({});
 }
 
@@ -202,15 +202,6 @@ std::uint32_t SpiModel::exchange(std::uint32_t mosi, unsigned bits, unsigned mod
         return 0xFFFFFFFFu;  // nothing drives MISO: the line's pull-up
     }
     return device_->exchange(mosi, bits, mode);
-}
-
-SpiModel &spi_model(Chip &chip, unsigned index) {
-    const std::string name = instance_name(index);
-    auto *model = dynamic_cast<SpiModel *>(&chip.block(name));
-    if (model == nullptr) {
-        throw std::logic_error(name + " has no SPI model");
-    }
-    return *model;
 }
 
 }  // namespace nwsim

@@ -63,7 +63,4 @@ class SpiModel : public RegisterBank {
     std::uint32_t errors_ = 0;  // overflow and underflow bits, until the master is disabled
 };
 
-// The SPI model the chip installed for instance `index` (0-2).
-SpiModel &spi_model(Chip &chip, unsigned index);
-
 }  // namespace nwsim

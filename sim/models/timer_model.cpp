@@ -33,7 +33,7 @@ TimerModel::TimerModel(Chip &chip, Kind kind, unsigned index)
         return status;
     });
     lf_subscription_ = chip.clocks().on_lf_change([this] {
-        if (event_ != 0 && on_low_frequency()) {
+        if (event_.pending() && on_low_frequency()) {
             const std::uint64_t left = remaining_ticks();
             cancel();
             start_period(left);
@@ -75,7 +75,7 @@ Cycles TimerModel::cycles_for(std::uint64_t ticks) const {
 }
 
 std::uint32_t TimerModel::remaining_ticks() const {
-    if (event_ == 0) {
+    if (!event_.pending()) {
         return static_cast<std::uint32_t>(counting_ ? frozen_ticks_ : 0);
     }
     const Cycles now = const_cast<TimerModel &>(*this).clock().now();
@@ -115,7 +115,6 @@ void TimerModel::start_period(std::uint64_t ticks) {
 }
 
 void TimerModel::expire() {
-    event_ = 0;
     set_bits(TIMER_TIS_OFFSET, STAT_BIT);
     update_irq();
     if ((peek(TIMER_TCR_OFFSET) & TMS_BIT) != 0) {
@@ -130,10 +129,7 @@ void TimerModel::expire() {
 }
 
 void TimerModel::cancel() {
-    if (event_ != 0) {
-        clock().cancel(event_);
-        event_ = 0;
-    }
+    event_.cancel();
 }
 
 void TimerModel::update_irq() {
@@ -150,11 +146,11 @@ void TimerModel::on_reset() {
 
 void TimerModel::on_run_change(bool running) {
     if (!running) {
-        if (event_ != 0) {
+        if (event_.pending()) {
             frozen_ticks_ = remaining_ticks();
             cancel();
         }
-    } else if (counting_ && event_ == 0) {
+    } else if (counting_ && !event_.pending()) {
         start_period(frozen_ticks_);
     }
 }

@@ -37,7 +37,7 @@ class TimerModel : public RegisterBank {
     TimerModel(Chip &chip, Kind kind, unsigned index);
 
     // Whether the count is running now, and the ticks left in the current period.
-    bool counting() const { return counting_ && event_ != 0; }
+    bool counting() const { return counting_ && event_.pending(); }
     std::uint32_t remaining_ticks() const;
 
   private:
@@ -62,8 +62,8 @@ class TimerModel : public RegisterBank {
     Cycles period_start_ = 0;
     Cycles period_cycles_ = 0;
     std::uint64_t period_ticks_ = 0;
-    Clock::EventId event_ = 0;
-    std::shared_ptr<void> lf_subscription_;
+    Event event_;
+    Subscription lf_subscription_;
 };
 
 }  // namespace nwsim

@@ -41,11 +41,7 @@ Cycles half_bit_time(Cycles start, Cycles frame, unsigned half_bits, unsigned h)
 UartTransmitter::UartTransmitter(Clock &clock, std::function<void(bool)> drive)
     : clock_(clock), drive_(std::move(drive)) {}
 
-UartTransmitter::~UartTransmitter() {
-    if (event_ != 0) {
-        clock_.cancel(event_);
-    }
-}
+UartTransmitter::~UartTransmitter() = default;
 
 void UartTransmitter::send(std::uint8_t byte, const UartFormat &format, Cycles frame_cycles) {
     stop();
@@ -73,7 +69,6 @@ void UartTransmitter::send(std::uint8_t byte, const UartFormat &format, Cycles f
 }
 
 void UartTransmitter::next_edge() {
-    event_ = 0;
     while (next_ < edges_.size() && edges_[next_].first <= clock_.now()) {
         drive_(edges_[next_].second);
         ++next_;
@@ -84,10 +79,7 @@ void UartTransmitter::next_edge() {
 }
 
 void UartTransmitter::stop() {
-    if (event_ != 0) {
-        clock_.cancel(event_);
-        event_ = 0;
-    }
+    event_.cancel();
     edges_.clear();
     drive_(true);
 }
@@ -101,7 +93,7 @@ UartReceiver::~UartReceiver() {
 }
 
 void UartReceiver::falling_edge(const UartFormat &format, Cycles frame_cycles) {
-    if (event_ != 0 || frame_cycles == 0) {
+    if (event_.pending() || frame_cycles == 0) {
         return;
     }
     format_ = format;
@@ -114,16 +106,12 @@ void UartReceiver::falling_edge(const UartFormat &format, Cycles frame_cycles) {
 }
 
 void UartReceiver::stop() {
-    if (event_ != 0) {
-        clock_.cancel(event_);
-        event_ = 0;
-    }
+    event_.cancel();
 }
 
 // Samples the middle of bit `bit_`: the start bit (a glitch that is high again is no frame), the
 // data bits, the parity bit and the first stop bit.
 void UartReceiver::sample() {
-    event_ = 0;
     const bool level = line_();
     if (bit_ == 0 && level) {
         return;  // false start

@@ -50,7 +50,7 @@ class UartTransmitter {
     void send(std::uint8_t byte, const UartFormat &format, Cycles frame_cycles);
     // Stops at once and leaves the line idle (high).
     void stop();
-    bool sending() const { return event_ != 0; }
+    bool sending() const { return event_.pending(); }
 
   private:
     void next_edge();
@@ -59,7 +59,7 @@ class UartTransmitter {
     std::function<void(bool)> drive_;
     std::vector<std::pair<Cycles, bool>> edges_;  // absolute time, level
     std::size_t next_ = 0;
-    Clock::EventId event_ = 0;
+    Event event_;
 };
 
 class UartReceiver {
@@ -74,7 +74,7 @@ class UartReceiver {
     // A falling edge of the line: starts a frame unless one is being received.
     void falling_edge(const UartFormat &format, Cycles frame_cycles);
     void stop();
-    bool receiving() const { return event_ != 0; }
+    bool receiving() const { return event_.pending(); }
 
   private:
     void sample();
@@ -87,7 +87,7 @@ class UartReceiver {
     Cycles frame_ = 0;
     unsigned bit_ = 0;  // index of the bit sampled next: 0 start, then data, parity, stop
     std::uint32_t bits_ = 0;
-    Clock::EventId event_ = 0;
+    Event event_;
 };
 
 }  // namespace nwsim

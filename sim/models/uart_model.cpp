@@ -101,18 +101,15 @@ UartModel::~UartModel() {
 }
 
 void UartModel::cancel_events() {
-    for (Clock::EventId *event : {&tx_event_, &rx_event_, &timeout_event_}) {
-        if (*event != 0) {
-            clock_.cancel(*event);
-            *event = 0;
-        }
-    }
+    tx_event_.cancel();
+    rx_event_.cancel();
+    timeout_event_.cancel();
 }
 
 // Registers are back at their reset values; the rest of the state follows. Bytes still waiting on
 // the receive line stay (the sender is not part of the chip), but the one arriving is lost.
 void UartModel::on_reset() {
-    if (rx_event_ != 0 && !line_.empty()) {
+    if (rx_event_.pending() && !line_.empty()) {
         line_.pop_front();
     }
     cancel_events();
@@ -260,7 +257,7 @@ std::uint32_t UartModel::read_line_status() {
 }
 
 bool UartModel::busy() const {
-    return transmitting() || rx_event_ != 0 || pin_rx_.receiving() || !rx_fifo_.empty();
+    return transmitting() || rx_event_.pending() || pin_rx_.receiving() || !rx_fifo_.empty();
 }
 
 // CTS is active low; a CTS input routed to no pin reads asserted, so flow control switched on
@@ -406,7 +403,6 @@ void UartModel::start_transmit() {
 }
 
 void UartModel::finish_transmit() {
-    tx_event_ = 0;
     const std::uint8_t byte = *shifting_;
     shifting_.reset();
     start_transmit();
@@ -430,7 +426,7 @@ void UartModel::feed(std::string_view text) {
 // on the board waits for a listening receiver: one starting while the divisor is being written
 // would make the UART busy and have the line control writes that follow refused.
 void UartModel::start_line() {
-    if (!running() || rx_event_ != 0 || line_.empty() || (tcr() & DLAB_BIT) != 0) {
+    if (!running() || rx_event_.pending() || line_.empty() || (tcr() & DLAB_BIT) != 0) {
         return;
     }
     const Cycles frame = uart_frame_cycles(clock_setup(), uart_frame_half_bits(tcr()));
@@ -441,7 +437,6 @@ void UartModel::start_line() {
 }
 
 void UartModel::finish_receive() {
-    rx_event_ = 0;
     const std::uint8_t byte = line_.front();
     line_.pop_front();
     take_received(byte);
@@ -468,10 +463,7 @@ void UartModel::take_received(std::uint8_t byte, std::uint32_t errors) {
 // the receive buffer (or emptying the FIFO) takes it down.
 void UartModel::restart_timeout() {
     timeout_pending_ = false;
-    if (timeout_event_ != 0) {
-        clock_.cancel(timeout_event_);
-        timeout_event_ = 0;
-    }
+    timeout_event_.cancel();
     if (!fifo_enabled_ || rx_fifo_.empty()) {
         return;
     }
@@ -480,19 +472,9 @@ void UartModel::restart_timeout() {
         return;
     }
     timeout_event_ = clock_.schedule_in(kTimeoutFrames * frame, [this] {
-        timeout_event_ = 0;
         timeout_pending_ = !rx_fifo_.empty();
         update_irq();
     });
-}
-
-UartModel &uart_model(Chip &chip, unsigned index) {
-    const std::string name = instance_name(index);
-    auto *model = dynamic_cast<UartModel *>(&chip.block(name));
-    if (model == nullptr) {
-        throw std::logic_error(name + " has no UART model");
-    }
-    return *model;
 }
 
 }  // namespace nwsim

@@ -119,9 +119,9 @@ class UartModel : public RegisterBank {
     bool thre_pending_ = false;
     bool timeout_pending_ = false;
     bool busy_detect_ = false;
-    Clock::EventId tx_event_ = 0;
-    Clock::EventId rx_event_ = 0;
-    Clock::EventId timeout_event_ = 0;
+    Event tx_event_;
+    Event rx_event_;
+    Event timeout_event_;
 
     std::deque<std::uint8_t> line_;  // feed(): bytes still to arrive, first in flight
     PinNet::Signal tx_signal_;
@@ -135,8 +135,5 @@ class UartModel : public RegisterBank {
     Subscription cts_watch_;
     std::function<void(std::uint8_t)> tx_sink_;
 };
-
-// The UART model the chip installed for instance `index` (0-2).
-UartModel &uart_model(Chip &chip, unsigned index);
 
 }  // namespace nwsim

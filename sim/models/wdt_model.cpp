@@ -30,7 +30,7 @@ WdtModel::WdtModel(Chip &chip) : RegisterBank(chip, "WDT") {
     });
     // A new low-frequency rate: the ticks still to count go on at the new rate.
     lf_subscription_ = chip.clocks().on_lf_change([this] {
-        if (event_ != 0 && low_frequency_) {
+        if (event_.pending() && low_frequency_) {
             count(remaining_ticks());
         }
     });
@@ -38,7 +38,7 @@ WdtModel::WdtModel(Chip &chip) : RegisterBank(chip, "WDT") {
 
 // A new source: the ticks still to count go on at the new rate.
 void WdtModel::on_clock_change() {
-    if (event_ != 0 && low_frequency_ != on_low_frequency()) {
+    if (event_.pending() && low_frequency_ != on_low_frequency()) {
         count(remaining_ticks());
     }
 }
@@ -101,21 +101,15 @@ void WdtModel::count(std::uint64_t ticks) {
     ticks_ = ticks;
     const Cycles cycles =
         low_frequency_ ? chip().clocks().lf_periods_to_cycles(ticks) : ticks * kCyclesPerBusTick;
-    event_ = clock().schedule_in(std::max<Cycles>(1, cycles), [this] {
-        event_ = 0;
-        timed_out();
-    });
+    event_ = clock().schedule_in(std::max<Cycles>(1, cycles), [this] { timed_out(); });
 }
 
 void WdtModel::cancel() {
-    if (event_ != 0) {
-        clock().cancel(event_);
-        event_ = 0;
-    }
+    event_.cancel();
 }
 
 std::uint64_t WdtModel::remaining_ticks() {
-    if (event_ == 0) {
+    if (!event_.pending()) {
         return held_ticks_;
     }
     const Cycles elapsed = clock().now() - start_;

@@ -52,12 +52,12 @@ class WdtModel : public RegisterBank {
     void timed_out();
     void set_interrupt(bool raised);
 
-    Clock::EventId event_ = 0;
+    Event event_;
     Cycles start_ = 0;
     std::uint64_t ticks_ = 0;       // ticks of the planned count
     bool low_frequency_ = false;    // the clock the planned count runs on
     std::uint64_t held_ticks_ = 0;  // ticks left while the functional clock is off
-    std::shared_ptr<void> lf_subscription_;
+    Subscription lf_subscription_;
 };
 
 }  // namespace nwsim

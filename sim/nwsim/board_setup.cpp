@@ -36,7 +36,7 @@ bool set_up_board(Machine &machine, const Options &options, std::string &error) 
         if (!source) {
             return false;
         }
-        AdcModel &adc = adc_model(machine.chip());
+        AdcModel &adc = model<AdcModel>(machine.chip(), "ADC");
         if (source->codes.empty()) {
             adc.set_input_volts(source->channel, source->volts);
         } else {

@@ -9,6 +9,8 @@
 #include <iterator>
 #include <vector>
 
+#include "nwsim/replace_file.h"
+
 namespace nwsim::cli {
 
 namespace {
@@ -68,23 +70,9 @@ bool load_flash_file(Machine &machine, const std::string &path, const Image &ima
 }
 
 bool save_flash_file(Machine &machine, const std::string &path, std::string &error) {
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        const auto contents = machine.flash().contents();
-        out.write(reinterpret_cast<const char *>(contents.data()),
-                  static_cast<std::streamsize>(contents.size()));
-        if (!out.is_open() || !out.flush()) {
-            error = "cannot write flash file '" + path + "': " + std::strerror(errno);
-            std::remove(temporary.c_str());
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
-        error = "cannot write flash file '" + path + "': " + ec.message();
-        std::remove(temporary.c_str());
+    std::string reason;
+    if (!replace_file(path, machine.flash().contents(), reason)) {
+        error = "cannot write flash file '" + path + "'" + (reason.empty() ? "" : ": " + reason);
         return false;
     }
     return true;

@@ -330,6 +330,10 @@ int run(const Options &options) {
         std::fprintf(stderr, "nwsim: %s\n", error.c_str());
         return kExitBadInput;
     }
+    if (!machine->save_devices(error)) {
+        std::fprintf(stderr, "nwsim: %s\n", error.c_str());
+        return kExitBadInput;
+    }
     if (options.trace && !trace.flush()) {
         std::fprintf(stderr, "nwsim: cannot write trace file '%s': %s (the trace is incomplete)\n",
                      options.trace->c_str(), std::strerror(errno));

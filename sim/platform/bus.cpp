@@ -83,7 +83,7 @@ const Region *Bus::region_at(std::uint32_t address) const {
 
 BusStatus Bus::read(std::uint32_t address, unsigned size, std::uint32_t &value) {
     Region *region = find(address);
-    if (region == nullptr) {
+    if (region == nullptr || !region->contains(address, size)) {
         return BusStatus::Unmapped;
     }
     const std::uint32_t offset = address - region->base;
@@ -107,7 +107,7 @@ BusStatus Bus::read(std::uint32_t address, unsigned size, std::uint32_t &value) 
 
 BusStatus Bus::write(std::uint32_t address, unsigned size, std::uint32_t value) {
     Region *region = find(address);
-    if (region == nullptr) {
+    if (region == nullptr || !region->contains(address, size)) {
         return BusStatus::Unmapped;
     }
     const std::uint32_t offset = address - region->base;

@@ -1,6 +1,8 @@
 #include "nwsim/chip.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cxxabi.h>
 #include <stdexcept>
 
 #include "nwsim/serial_flash.h"
@@ -16,9 +18,9 @@ Chip::Chip()
     bus_.map_memory("RAM", kRamBase, kRamSize, ram_.data(), true, true);
     bus_.map_memory("XIP", kXipBase, kXipSize, xip_.data(), false, true);
     // Anything but the core writing memory (the core's own stores keep its code cache itself).
-    bus_.on_memory_write(
+    bus_.set_memory_write_listener(
         [this](std::uint32_t address, std::uint32_t size) { memory_changed(address, size); });
-    program_flash_->on_change([this](std::uint32_t offset, std::uint32_t size) {
+    program_flash_->set_change_listener([this](std::uint32_t offset, std::uint32_t size) {
         memory_changed(kXipBase + offset, size);
     });
     // Plain registers for every block, then the board's models in their place.
@@ -36,7 +38,11 @@ Chip::Chip(const Composition &composition) : Chip() {
     composition.compose(*this);
 }
 
-Chip::~Chip() = default;
+Chip::~Chip() {
+    // The pads and models go first, while the chip they unhook from is whole.
+    pads_.reset();
+    models_.clear();
+}
 
 Peripheral &Chip::block(const std::string &instance) {
     auto it = models_.find(instance);
@@ -44,6 +50,32 @@ Peripheral &Chip::block(const std::string &instance) {
         throw std::out_of_range("no block named " + instance);
     }
     return *it->second;
+}
+
+Peripheral *Chip::find_block(const std::string &instance) {
+    auto it = models_.find(instance);
+    return it == models_.end() ? nullptr : it->second.get();
+}
+
+namespace {
+
+std::string type_name(const std::type_info &type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void *)> name(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    return status == 0 && name ? name.get() : type.name();
+}
+
+}  // namespace
+
+void throw_wrong_model(const std::string &instance, const std::type_info &expected,
+                       const Peripheral *found) {
+    if (found == nullptr) {
+        throw std::logic_error("the chip has no block " + instance + " (wanted a " +
+                               type_name(expected) + ")");
+    }
+    throw std::logic_error(instance + " is a " + type_name(typeid(*found)) + ", not a " +
+                           type_name(expected));
 }
 
 RegisterBank &Chip::bank(const std::string &instance) {
@@ -55,6 +87,25 @@ RegisterBank &Chip::bank(const std::string &instance) {
 }
 
 Peripheral &Chip::install(const std::string &instance, std::unique_ptr<Peripheral> model) {
+    if (auto it = holds_.find(instance); it != holds_.end() && it->second != 0) {
+        throw std::logic_error("cannot replace " + instance +
+                               ": other parts of the chip keep a reference to its model");
+    }
+    Peripheral &placed = place(instance, std::move(model));
+    for (const std::string &name : model_order_) {
+        models_.at(name)->connect();
+    }
+    return placed;
+}
+
+Subscription Chip::hold(const std::string &instance) {
+    block(instance);  // the block must exist
+    ++holds_[instance];
+    // Counts down when the last copy of the subscription goes.
+    return Subscription(nullptr, [this, instance](void *) { --holds_[instance]; });
+}
+
+Peripheral &Chip::place(const std::string &instance, std::unique_ptr<Peripheral> model) {
     auto it = models_.find(instance);
     if (it == models_.end()) {
         throw std::out_of_range("no block named " + instance);
@@ -79,9 +130,10 @@ Pads &Chip::pads() {
 }
 
 Peripheral &Chip::build_model(const std::string &instance, std::unique_ptr<Peripheral> model) {
-    Peripheral &installed = install(instance, std::move(model));
+    // The builder connects the models once every one of them is in place.
+    Peripheral &placed = place(instance, std::move(model));
     model_order_.emplace_back(instance);
-    return installed;
+    return placed;
 }
 
 void Chip::set_irq_line(unsigned irq, bool asserted) {

@@ -2,15 +2,11 @@
 
 namespace nwsim {
 
-Clock::EventId Clock::schedule_at(Cycles when, Callback callback) {
+Clock::EventId Clock::add(Cycles when, Callback callback) {
     const EventId id = next_id_++;
-    queue_.push(Event{when, id});
+    queue_.push(Due{when, id});
     callbacks_.emplace(id, std::move(callback));
     return id;
-}
-
-void Clock::cancel(EventId id) {
-    callbacks_.erase(id);
 }
 
 void Clock::drop_cancelled_head() {
@@ -30,7 +26,7 @@ void Clock::advance_to(Cycles when) {
         if (queue_.empty() || queue_.top().when > when) {
             break;
         }
-        const Event event = queue_.top();
+        const Due event = queue_.top();
         queue_.pop();
         auto it = callbacks_.find(event.id);
         Callback callback = std::move(it->second);

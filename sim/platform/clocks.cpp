@@ -54,7 +54,7 @@ std::uint64_t ChipClocks::cycles_to_lf_periods(Cycles cycles) const {
                                       static_cast<double>(hfclk));
 }
 
-std::shared_ptr<void> ChipClocks::on_lf_change(std::function<void()> changed) {
+Subscription ChipClocks::on_lf_change(std::function<void()> changed) {
     return listeners_.add(std::move(changed));
 }
 

@@ -113,7 +113,7 @@ void PinNet::resolve(unsigned pin) {
     notify_signals();
 }
 
-std::shared_ptr<void> PinNet::watch(PinListener listener) {
+Subscription PinNet::watch(PinListener listener) {
     return listeners_.add(std::move(listener));
 }
 
@@ -170,7 +170,7 @@ bool PinNet::signal_level(Signal signal, bool idle) const {
     return idle;
 }
 
-std::shared_ptr<void> PinNet::watch_signal(Signal signal, std::function<void(bool)> f, bool idle) {
+Subscription PinNet::watch_signal(Signal signal, std::function<void(bool)> f, bool idle) {
     auto shared = std::make_shared<std::function<void(bool)>>(std::move(f));
     signal_watches_.push_back(SignalWatch{signal, idle, signal_level(signal, idle), shared});
     return shared;
@@ -209,7 +209,7 @@ void PinNet::set_probe(Probe probe, bool level) {
     probe_listeners_.call(probe, level);
 }
 
-std::shared_ptr<void> PinNet::watch_probes(std::function<void(Probe, bool)> listener) {
+Subscription PinNet::watch_probes(std::function<void(Probe, bool)> listener) {
     return probe_listeners_.add(std::move(listener));
 }
 

@@ -91,6 +91,7 @@ RegisterBank::Control RegisterBank::resolve(const FieldRef &field) {
         throw std::logic_error(instance_ + " follows a control in a block without a model");
     }
     const std::uint32_t offset = field.address - bank->base();
+    control_subscriptions_.push_back(chip_.hold(bank->instance()));
     control_subscriptions_.push_back(
         bank->watch(offset, [this](std::uint32_t) { follow_controls(); }));
     return Control{bank, offset, field.mask};
@@ -250,27 +251,15 @@ std::uint32_t RegisterBank::clock_control(std::string_view role) const {
 
 Subscription RegisterBank::watch(std::uint32_t offset,
                                  std::function<void(std::uint32_t offset)> changed) {
-    auto callback = std::make_shared<std::function<void(std::uint32_t)>>(std::move(changed));
-    watchers_.push_back(Watcher{offset, callback});
-    return callback;
+    return watchers_.add([watched = offset, changed = std::move(changed)](std::uint32_t offset) {
+        if (offset == kEveryRegister || watched == kEveryRegister || watched == offset) {
+            changed(offset);
+        }
+    });
 }
 
 void RegisterBank::notify(std::uint32_t offset) {
-    if (watchers_.empty()) {
-        return;
-    }
-    std::erase_if(watchers_, [](const Watcher &w) { return w.changed.expired(); });
-    // A watcher may add or drop others: iterate over a copy.
-    const std::vector<Watcher> current = watchers_;
-    for (const Watcher &watcher : current) {
-        if (offset != kEveryRegister && watcher.offset != kEveryRegister &&
-            watcher.offset != offset) {
-            continue;
-        }
-        if (auto changed = watcher.changed.lock()) {
-            (*changed)(offset);
-        }
-    }
+    watchers_.call(offset);
 }
 
 // Follows the block's reset and clock fields after one of them may have changed.

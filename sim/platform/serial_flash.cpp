@@ -41,9 +41,7 @@ SerialFlash::SerialFlash(std::uint8_t *window, Clock &clock, const ChipClocks &c
     refresh_window(0, size());
 }
 
-SerialFlash::~SerialFlash() {
-    clock_.cancel(busy_end_);
-}
+SerialFlash::~SerialFlash() = default;
 
 bool SerialFlash::write(std::uint32_t offset, std::span<const std::uint8_t> bytes) {
     if (offset > size() || bytes.size() > size() - offset) {
@@ -233,7 +231,7 @@ void SerialFlash::ready() {
 }
 
 void SerialFlash::power_on() {
-    clock_.cancel(busy_end_);
+    busy_end_.cancel();
     const bool changed = busy_ || powered_down_;
     busy_ = false;
     powered_down_ = false;

@@ -17,12 +17,14 @@ class NetPins final : public ScenarioPins {
     }
     void release(unsigned pin) override { net_.drive(source_, pin, Drive::None); }
     bool level(unsigned pin) override { return net_.level(pin); }
-    void on_change(Changed changed) override { subscription_ = net_.watch(std::move(changed)); }
+    void set_change_listener(Changed changed) override {
+        subscription_ = net_.watch(std::move(changed));
+    }
 
   private:
     PinNet &net_;
     PinNet::Source source_;
-    std::shared_ptr<void> subscription_;
+    Subscription subscription_;
 };
 
 }  // namespace

@@ -20,7 +20,7 @@ class ScenarioPins {
     virtual void release(unsigned pin) = 0;
     virtual bool level(unsigned pin) = 0;
     // Called whenever a pin's level changes (or may have: compare with the last level).
-    virtual void on_change(Changed changed) = 0;
+    virtual void set_change_listener(Changed changed) = 0;
 };
 
 // The pins of the machine's board.

@@ -98,7 +98,7 @@ ScenarioRunner::ScenarioRunner(Machine &machine, Console::Sink console_out, std:
       hfclk_(hfclk),
       pins_(board_pins(machine)) {
     machine_.console().set_output([this](std::string_view text) { console_text(text); });
-    pins_->on_change([this](unsigned pin, bool level) {
+    pins_->set_change_listener([this](unsigned pin, bool level) {
         if (pin_step_ == nullptr || pin != pin_step_->pin || pin_done_) {
             return;
         }

@@ -217,21 +217,17 @@ void SystemControl::write(std::uint32_t offset, std::uint32_t value) {
 std::unique_ptr<SystemControl> make_system_control(Chip &chip) {
     auto scs = std::make_unique<SystemControl>(chip.clock());
     ExceptionState &exceptions = scs->exceptions();
-    chip.on_irq_line_change(
+    chip.set_irq_listener(
         [&exceptions](unsigned irq, bool asserted) { exceptions.set_irq_line(irq, asserted); });
     scs->set_line_source([&chip] { return chip.irq_lines(); });
     chip.core().wake_up_pending = [&exceptions, &core = chip.core()] {
         return exceptions.wake_up_pending(core.wake_mask);
     };
+    scs->keep_hooks(Subscription(nullptr, [&chip](void *) {
+        chip.set_irq_listener({});
+        chip.core().wake_up_pending = {};
+    }));
     return scs;
-}
-
-SystemControl &system_control(Chip &chip) {
-    auto *scs = dynamic_cast<SystemControl *>(&chip.block("SCS"));
-    if (scs == nullptr) {
-        throw std::logic_error("the chip's SCS block is not the system control model");
-    }
-    return *scs;
 }
 
 }  // namespace nwsim

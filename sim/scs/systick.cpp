@@ -89,10 +89,7 @@ void SysTick::write_val(std::uint32_t) {
 }
 
 void SysTick::cancel_event() {
-    if (event_ != 0) {
-        clock_.cancel(event_);
-        event_ = 0;
-    }
+    event_.cancel();
 }
 
 void SysTick::schedule_interrupt() {
@@ -107,7 +104,6 @@ void SysTick::schedule_interrupt() {
 }
 
 void SysTick::on_wrap() {
-    event_ = 0;
     exceptions_.set_pending(kSysTick);
     schedule_interrupt();
 }

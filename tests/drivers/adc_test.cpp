@@ -135,7 +135,8 @@ TEST_F(AdcDriver, ChannelPinsFollowTheChannelNames) {
         nw_adc_channel_gpio_config(c.channel);
         EXPECT_EQ(nwtest::routed_pins(chip.bus().trace()), c.pins);
         for (unsigned pin : c.pins) {
-            const nwsim::PinState state = nwsim::gpio_model(chip).pin_state(pin);
+            const nwsim::PinState state =
+                nwsim::model<nwsim::GpioModel>(chip, "GPIO").pin_state(pin);
             EXPECT_FALSE(state.output);
             EXPECT_EQ(state.pull, nwsim::Pull::None);
             EXPECT_EQ(state.mux, 0u);

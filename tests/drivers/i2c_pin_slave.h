@@ -24,7 +24,7 @@ class PinEeprom {
     static constexpr std::uint32_t kSize = 2048, kPage = 16;
 
     PinEeprom(nwsim::Chip &chip, unsigned scl, unsigned sda)
-        : gpio_(nwsim::gpio_model(chip)), scl_(scl), sda_(sda) {
+        : gpio_(nwsim::model<nwsim::GpioModel>(chip, "GPIO")), scl_(scl), sda_(sda) {
         pins_ = chip.pins().watch([this](unsigned pin, bool) { on_pin(pin); });
         for (std::uint32_t first : {GPIO_PORT_DR_OFFSET, GPIO_PORT_DDR_OFFSET}) {
             for (unsigned pin : {scl_, sda_}) {

@@ -244,11 +244,11 @@ class Receiver : public nwsim::I2cDevice {
 class I2cOnTheBus : public I2cDriver {
   protected:
     I2cOnTheBus() {
-        nwsim::i2c_model(chip).bus().attach(device);
+        nwsim::model<nwsim::I2cModel>(chip, "I2C").bus().attach(device);
         I2C_InitCfg_t cfg = {I2C_FREQUENCY_400K, I2C_MODE_MASTER, 0x50, 0};
         nw_i2c_init(&cfg);
     }
-    ~I2cOnTheBus() override { nwsim::i2c_model(chip).bus().detach(device); }
+    ~I2cOnTheBus() override { nwsim::model<nwsim::I2cModel>(chip, "I2C").bus().detach(device); }
     Receiver device;
 };
 
@@ -267,7 +267,7 @@ TEST_F(I2cOnTheBus, WriteWithoutStopReportsTheLastByteAndLeavesNoAbortBehind) {
 TEST_F(I2cOnTheBus, AnAbortLeftFromBeforeIsClearedAtTheStart) {
     nw_i2c_slave_addr_set(0x57);
     i2c_data_cmd_set(0x00 | I2C_DATA_CMD_STOP_SET);
-    chip.clock().advance(100 * nwsim::i2c_model(chip).bit_cycles());
+    chip.clock().advance(100 * nwsim::model<nwsim::I2cModel>(chip, "I2C").bit_cycles());
     ASSERT_NE(peek(kBase + kAbrtSource), 0u);
     std::uint8_t data[] = {0x42};
     EXPECT_EQ(nw_i2c_write_block(0x50, data, 1, 0, I2C_DATA_CMD_STOP_SET), 0u);

@@ -276,7 +276,8 @@ TEST_F(PwmDriver, OutputsReachThePinsTheirChannelCanDrive) {
         std::vector<unsigned> expected_pins;
         for (const Pin &p : c.routed) {
             expected_pins.push_back(p.pin);
-            const nwsim::PinState state = nwsim::gpio_model(chip).pin_state(p.pin);
+            const nwsim::PinState state =
+                nwsim::model<nwsim::GpioModel>(chip, "GPIO").pin_state(p.pin);
             EXPECT_TRUE(state.output) << "pin " << p.pin;
             EXPECT_EQ(state.pull, nwsim::Pull::Down) << "pin " << p.pin;
             EXPECT_EQ(state.mux, p.mux) << "pin " << p.pin;

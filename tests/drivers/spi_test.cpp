@@ -154,7 +154,7 @@ TEST_F(SpiDriver, WritePacksBytesIntoHalfwordsAndWaitsForEveryAnswer) {
     EXPECT_EQ(reply[3], 0xEE) << "nothing stored past len";
     nw_spi_disable(SPI1_IDX);
     ASSERT_EQ(chip.block("SPI1").read(0x08), 0u);
-    EXPECT_EQ(static_cast<SpiWire &>(chip.block("SPI1")).transactions(),
+    EXPECT_EQ(nwsim::model<SpiWire>(chip, "SPI1").transactions(),
               (std::vector<Bytes>{{0x11, 0x22, 0x33, 0x00}}));
 }
 
@@ -164,8 +164,7 @@ TEST_F(SpiDriver, EightBitFramesSendTheLowByteOfEachHalfword) {
     std::uint8_t command[] = {0x00, 0x06};
     EXPECT_EQ(nw_spi_write_bytes(SPI2_IDX, command, 2), NR_OK);
     nw_spi_disable(SPI2_IDX);
-    EXPECT_EQ(static_cast<SpiWire &>(chip.block("SPI2")).transactions(),
-              (std::vector<Bytes>{{0x06}}));
+    EXPECT_EQ(nwsim::model<SpiWire>(chip, "SPI2").transactions(), (std::vector<Bytes>{{0x06}}));
 }
 
 TEST_F(SpiDriver, LengthsOutsideOneTransferAreRefusedUntouched) {
@@ -179,7 +178,7 @@ TEST_F(SpiDriver, LengthsOutsideOneTransferAreRefusedUntouched) {
     nw_spi_enable(SPI1_IDX, SSI_CTRL0_DFS_LEN_16BIT);
     EXPECT_EQ(nw_spi_write_bytes(SPI1_IDX, big.data(), SPI_WRITE_MAX_LEN), NR_OK);
     nw_spi_disable(SPI1_IDX);
-    EXPECT_EQ(static_cast<SpiWire &>(chip.block("SPI1")).transactions().at(0).size(),
+    EXPECT_EQ(nwsim::model<SpiWire>(chip, "SPI1").transactions().at(0).size(),
               std::size_t{SPI_WRITE_MAX_LEN});
 }
 

@@ -38,7 +38,7 @@ class SwI2c : public nwtest::ChipFixture {
         return n;
     }
     bool bus_released() {
-        auto &gpio = nwsim::gpio_model(chip);
+        auto &gpio = nwsim::model<nwsim::GpioModel>(chip, "GPIO");
         return !gpio.is_output(SCL_PIN) && !gpio.is_output(SDA_PIN) && gpio.level(SCL_PIN) &&
                gpio.level(SDA_PIN);
     }
@@ -46,7 +46,7 @@ class SwI2c : public nwtest::ChipFixture {
 };
 
 TEST_F(SwI2c, InitReleasesBothLinesAsPulledUpGpio) {
-    auto &gpio = nwsim::gpio_model(chip);
+    auto &gpio = nwsim::model<nwsim::GpioModel>(chip, "GPIO");
     for (unsigned pin : {SCL_PIN, SDA_PIN}) {
         const nwsim::PinState state = gpio.pin_state(pin);
         EXPECT_FALSE(state.output) << pin;

@@ -12,9 +12,7 @@ namespace {
 
 class ExampleBringup : public nwtest::ChipFixture {
   protected:
-    nwsim::SysTick &systick() {
-        return dynamic_cast<nwsim::SystemControl &>(chip.block("SCS")).systick();
-    }
+    nwsim::SysTick &systick() { return nwsim::model<nwsim::SystemControl>(chip, "SCS").systick(); }
 };
 
 TEST_F(ExampleBringup, ClockInitLeavesSysTickCountingTenMillisecondsWithoutItsInterrupt) {
@@ -29,19 +27,19 @@ TEST_F(ExampleBringup, ConsolePinsAndUartAreReady) {
     clock_init();
     app_uart_init();
 
-    const nwsim::PinState tx = nwsim::gpio_model(chip).pin_state(18);
+    const nwsim::PinState tx = nwsim::model<nwsim::GpioModel>(chip, "GPIO").pin_state(18);
     EXPECT_TRUE(tx.output);
     EXPECT_EQ(tx.mux, 0u);
     EXPECT_EQ(tx.function, 1u);  // UART0_TX
     EXPECT_EQ(tx.pull, nwsim::Pull::Up);
 
-    const nwsim::PinState rx = nwsim::gpio_model(chip).pin_state(19);
+    const nwsim::PinState rx = nwsim::model<nwsim::GpioModel>(chip, "GPIO").pin_state(19);
     EXPECT_FALSE(rx.output);
     EXPECT_EQ(rx.mux, 0u);
     EXPECT_EQ(rx.function, 2u);  // UART0_RX
     EXPECT_EQ(rx.pull, nwsim::Pull::Up);
 
-    nwsim::UartModel &uart0 = nwsim::uart_model(chip, 0);
+    nwsim::UartModel &uart0 = nwsim::model<nwsim::UartModel>(chip, "UART0");
     EXPECT_FALSE(uart0.held_in_reset());
     EXPECT_NEAR(uart0.bit_rate(), 115200.0, 1.0);
     EXPECT_EQ(peek(0x4001000C), 0x03u) << "8 data bits, 1 stop bit, no parity";

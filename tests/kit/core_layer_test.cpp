@@ -86,12 +86,12 @@ TEST_F(CoreLayer, WfiSleepsUntilAnEnabledInterruptIsPendingEvenWithInterruptsMas
     NVIC_EnableIRQ(TIMER1_IRQn);
     __disable_irq();
     int events = 0;
-    chip.clock().schedule_in(100, [&] { ++events; });  // wakes nothing
-    chip.clock().schedule_in(300, [&] {
+    chip.clock().post_in(100, [&] { ++events; });  // wakes nothing
+    chip.clock().post_in(300, [&] {
         ++events;
         chip.set_irq_line(TIMER1_IRQn, true);
     });
-    chip.clock().schedule_in(900, [&] { ++events; });
+    chip.clock().post_in(900, [&] { ++events; });
     const nwsim::Cycles start = chip.clock().now();
     __WFI();
     EXPECT_EQ(events, 2);

@@ -37,7 +37,7 @@ class SystemControlTest : public ::testing::Test {
     }
 
     Chip chip{ChipBuilder()};  // the system control space, CPR and CPR-AO; no peripheral models
-    SystemControl &scs = system_control(chip);
+    SystemControl &scs = model<SystemControl>(chip, "SCS");
     ExceptionState &exceptions = scs.exceptions();
 };
 
@@ -73,7 +73,7 @@ TEST_F(SystemControlTest, ScbIdentifiesACortexM0AndSetsSystemHandlerState) {
 
 TEST_F(SystemControlTest, SysResetRequestNeedsTheKey) {
     int requests = 0;
-    scs.on_reset_request([&] { ++requests; });
+    scs.set_reset_handler([&] { ++requests; });
     write(kAircr, 0x00000004);
     EXPECT_EQ(requests, 0);
     write(kAircr, 0x05FA0004);

@@ -2,6 +2,7 @@
 // base and decoding span, and bus errors everywhere else.
 #include <gtest/gtest.h>
 
+#include "nwsim/block_wiring.h"
 #include "nwsim/chip.h"
 #include "nwsim/register_table.h"
 
@@ -47,6 +48,32 @@ TEST(Bus, BlockBasesAndSpansOfTheMemoryMap) {
     }
 }
 
+// Each device interrupt line is driven by the one block of the memory map that raises it; the
+// lines of blocks this chip does not have (KBS, AES, USB, ...) are driven by none.
+TEST(Bus, InterruptLinesAreWiredToTheBlocksThatRaiseThem) {
+    const char *const expected[32] = {
+        "BLE_COMN", "DMA",   "CPR",      "GPIO",     "RTC",      "TIMER0", "TIMER1", "TIMER2",
+        "TIMER3",   "WDT",   "I2C",      "UART0",    "UART1",    "SPI0",   "SPI1",   nullptr,
+        "QDEC",     "ADC",   "PWM_COMN", nullptr,    nullptr,    nullptr,  "RF",     "SPI2",
+        nullptr,    "UART2", nullptr,    "AOTIMER0", "AOTIMER1", nullptr,  "FMC",    nullptr,
+    };
+    std::vector<std::string> wired(32);
+    for (const nwsim::BlockWiring &wiring : nwsim::block_wiring()) {
+        ASSERT_NE(nwsim::find_block(wiring.base), nullptr) << wiring.instance;
+        for (const unsigned line : wiring.irqs) {
+            ASSERT_LT(line, 32u) << wiring.instance;
+            if (!wired[line].empty()) {
+                wired[line] += ' ';
+            }
+            wired[line] += wiring.instance;
+        }
+    }
+    for (unsigned line = 0; line < 32; ++line) {
+        SCOPED_TRACE(testing::Message() << "line " << line << " " << nwsim::interrupt_name(line));
+        EXPECT_EQ(wired[line], expected[line] ? expected[line] : "");
+    }
+}
+
 TEST(Bus, AddressesOutsideEveryRegionAreBusErrors) {
     nwsim::Chip chip;
     std::uint32_t value = 0;
@@ -80,6 +107,39 @@ TEST(Bus, FlashWindowIsReadOnlyAndPeripheralsAreWordOnly) {
     EXPECT_EQ(chip.bus().read(0x11001000, 4, value), BusStatus::Ok);
     EXPECT_EQ(chip.bus().write(0x40010000, 1, 0x41), BusStatus::NarrowAccess);
     EXPECT_EQ(chip.bus().read(0x40010000, 2, value), BusStatus::NarrowAccess);
+}
+
+// An access whose first byte decodes but whose last does not is a bus error as a whole: nothing
+// is read or stored, and no byte past the region is touched.
+TEST(Bus, AccessesRunningPastTheEndOfARegionAreBusErrors) {
+    struct {
+        const char *where;
+        std::uint32_t address;
+        unsigned size;
+        bool writable;
+    } const cases[] = {
+        {"RAM, word at the last half-word", 0x1000FFFE, 4, true},
+        {"RAM, half-word at the last byte", 0x1000FFFF, 2, true},
+        {"XIP window, word at the last half-word", 0x1107FFFE, 4, false},
+        {"WDT, word at the last half-word", 0x4000401E, 4, true},
+    };
+    nwsim::Chip chip;
+    auto &bus = chip.bus();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.where);
+        const std::uint32_t last_word = c.address & ~3u;
+        std::uint32_t before = 0;
+        ASSERT_EQ(bus.read(last_word, 4, before), BusStatus::Ok);
+        std::uint32_t value = 0x12345678;
+        EXPECT_EQ(bus.read(c.address, c.size, value), BusStatus::Unmapped);
+        EXPECT_EQ(value, 0x12345678u) << "a failed read leaves the destination alone";
+        if (c.writable) {
+            EXPECT_EQ(bus.write(c.address, c.size, 0xA5A5A5A5), BusStatus::Unmapped);
+            std::uint32_t after = 0;
+            ASSERT_EQ(bus.read(last_word, 4, after), BusStatus::Ok);
+            EXPECT_EQ(after, before) << "a failed write stores nothing";
+        }
+    }
 }
 
 TEST(Bus, TraceRecordsRegisterAccessesNotMemory) {

@@ -20,7 +20,7 @@ constexpr unsigned kGadcIrq = 17;
 
 class AdcModelTest : public nwtest::ChipFixture {
   protected:
-    nwsim::AdcModel &adc() { return nwsim::adc_model(chip); }
+    nwsim::AdcModel &adc() { return nwsim::model<nwsim::AdcModel>(chip, "ADC"); }
     void init(uint8_t ref = ADC_REF_VOL_3_3V, uint8_t freq = ADC_FREQ_8M) {
         ADC_InitCfg_t cfg{};
         cfg.RefVol = ref;

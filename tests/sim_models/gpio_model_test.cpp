@@ -20,7 +20,7 @@ class GpioModelTest : public nwtest::ChipFixture {
   protected:
     // UART0 for a pin given to a peripheral's signal (its transmit line idles high).
     GpioModelTest() : ChipFixture(nwsim::ChipBuilder().with("GPIO").with("UART0")) {}
-    nwsim::GpioModel &gpio = nwsim::gpio_model(chip);
+    nwsim::GpioModel &gpio = nwsim::model<nwsim::GpioModel>(chip, "GPIO");
 
     // The 4-bit interrupt field of `pin`, written through its own enable bit.
     static void set_interrupt(unsigned pin, std::uint32_t field) {

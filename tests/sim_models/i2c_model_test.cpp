@@ -65,11 +65,11 @@ class Device : public nwsim::I2cDevice {
 class I2cModelTest : public nwtest::ChipFixture {
   protected:
     I2cModelTest() : device(chip.clock()) {
-        nwsim::i2c_model(chip).bus().attach(device);
+        nwsim::model<nwsim::I2cModel>(chip, "I2C").bus().attach(device);
         CPR_RSTCTL_SUBRST_SW_REG = (I2C_RSTN_BIT << 16) | I2C_RSTN_BIT;
         CPR_CTLAPBCLKEN_GRCTL_REG = (I2C_PCLK_EN_BIT << 16) | I2C_PCLK_EN_BIT;
     }
-    ~I2cModelTest() override { nwsim::i2c_model(chip).bus().detach(device); }
+    ~I2cModelTest() override { nwsim::model<nwsim::I2cModel>(chip, "I2C").bus().detach(device); }
 
     // Functional clock on with divider `div`; master at `speed` (1 standard, 2 fast) to 0x50.
     void master(std::uint32_t speed = 2, std::uint32_t div = 0, std::uint32_t con_extra = 0) {
@@ -87,7 +87,7 @@ class I2cModelTest : public nwtest::ChipFixture {
         CPR_I2C_CLK_CTL_REG = ((I2C_CLK_EN_BIT | I2C_CLK_DIV_MASK) << 16) | I2C_CLK_EN_BIT | div;
     }
     void clock_off() { CPR_I2C_CLK_CTL_REG = I2C_CLK_EN_BIT << 16; }
-    Cycles bit() { return nwsim::i2c_model(chip).bit_cycles(); }
+    Cycles bit() { return nwsim::model<nwsim::I2cModel>(chip, "I2C").bit_cycles(); }
     void run_bits(unsigned n) { chip.clock().advance(bit() * n); }
     // Register reads through the bus (a discarded register expression reads nothing).
     std::uint32_t take() { return I2C_DATA_CMD_REG; }
@@ -309,7 +309,7 @@ TEST_F(I2cModelTest, SlaveAnswersItsAddressAndRaisesReadRequests) {
     I2C_INTR_EN_REG = RX_FULL_BIT | RD_REQ_BIT;
     I2C_ENABLE_REG = ENABLE_BIT;
     nwsim::I2cBus wire;  // another master's bus
-    wire.attach(nwsim::i2c_model(chip).slave_port());
+    wire.attach(nwsim::model<nwsim::I2cModel>(chip, "I2C").slave_port());
 
     wire.start();
     EXPECT_FALSE(wire.address(0x34, false));

@@ -17,7 +17,7 @@ namespace {
 
 class PowerModelTest : public nwtest::ChipFixture {
   protected:
-    nwsim::PowerModel &power = dynamic_cast<nwsim::PowerModel &>(chip.block("CPRAO"));
+    nwsim::PowerModel &power = nwsim::model<nwsim::PowerModel>(chip, "CPRAO");
 };
 
 TEST_F(PowerModelTest, OnlyUnmaskedInterruptsWakeTheCore) {
@@ -35,8 +35,8 @@ TEST_F(PowerModelTest, OnlyUnmaskedInterruptsWakeTheCore) {
         nw_pwr_wake_it_set(c.wake_sources);
         __disable_irq();
         const nwsim::Cycles start = chip.clock().now();
-        chip.clock().schedule_in(1000, [&] { chip.set_irq_line(UART0_IRQn, true); });
-        chip.clock().schedule_in(5000, [&] { chip.set_irq_line(GPIO_IRQn, true); });
+        chip.clock().post_in(1000, [&] { chip.set_irq_line(UART0_IRQn, true); });
+        chip.clock().post_in(5000, [&] { chip.set_irq_line(GPIO_IRQn, true); });
         __WFI();
         EXPECT_EQ(chip.clock().now() - start, c.woken_at);
         EXPECT_TRUE(NVIC_GetPendingIRQ(UART0_IRQn)) << "a masked wake source still pends";

@@ -58,12 +58,12 @@ class PwmCaptureTimerTest : public nwtest::ChipFixture {
     // `periods` of a square wave of `period` cycles on pin 3 (its edges scheduled on the clock,
     // so the handler's time does not move them), the interrupt served as it comes.
     void square_wave(unsigned periods, Cycles period) {
-        nwsim::GpioModel &gpio = nwsim::gpio_model(chip);
+        nwsim::GpioModel &gpio = nwsim::model<nwsim::GpioModel>(chip, "GPIO");
         const Cycles start = chip.clock().now() + 1;
         for (unsigned n = 0; n < 2 * periods; ++n) {
             const bool high = n % 2 == 0;
-            chip.clock().schedule_at(start + n * period / 2,
-                                     [&gpio, high] { gpio.drive_input(kCapturePin, high); });
+            chip.clock().post_at(start + n * period / 2,
+                                 [&gpio, high] { gpio.drive_input(kCapturePin, high); });
         }
         const Cycles end = start + periods * period;
         while (chip.clock().now() < end) {
@@ -115,16 +115,17 @@ TEST_F(PwmCaptureTimerTest, CaptureWithoutItsInterruptEnableLatchesTheValueOnly)
     capture_on_pin3(PWM_CAPTURE_MODE_RISE, PWM_CAPTURE_PSC_1);
     nw_pwm_capture_disable_it(PWM_IC_CH0);
     chip.clock().advance(1000);
-    nwsim::gpio_model(chip).drive_input(kCapturePin, true);
+    nwsim::model<nwsim::GpioModel>(chip, "GPIO").drive_input(kCapturePin, true);
     EXPECT_FALSE(chip.irq_line(kPwmIrq));
-    EXPECT_EQ(nw_pwm_capture_val_get(PWM_IC_CH0), nwsim::pwm_capture_model(chip).counter(0));
+    EXPECT_EQ(nw_pwm_capture_val_get(PWM_IC_CH0),
+              nwsim::model<nwsim::PwmCaptureModel>(chip, "PWM_COMN").counter(0));
     EXPECT_TRUE(g_captures.empty());
 }
 
 TEST_F(PwmCaptureTimerTest, DebounceIgnoresPulsesShorterThanItsSteps) {
     capture_on_pin3(PWM_CAPTURE_MODE_RISE, PWM_CAPTURE_PSC_1);
     nw_pwm_capture_debounce_enable(PWM_IC_CH0, PWM_CAPTURE_DBC_STEP12);  // 13 counts = 26 cycles
-    nwsim::GpioModel &gpio = nwsim::gpio_model(chip);
+    nwsim::GpioModel &gpio = nwsim::model<nwsim::GpioModel>(chip, "GPIO");
     const Cycles t0 = chip.clock().now();
     gpio.drive_input(kCapturePin, true);  // a 20-cycle glitch
     run_to(t0 + 20);
@@ -145,7 +146,7 @@ TEST_F(PwmCaptureTimerTest, TimersAlternateTheirLowAndHighCounts) {
         Cycles at;
     };
     std::vector<Edge> edges;
-    nwsim::PwmTimerModel &timers = nwsim::pwm_timer_model(chip);
+    nwsim::PwmTimerModel &timers = nwsim::model<nwsim::PwmTimerModel>(chip, "PWM_TIMER");
     // The outputs are seen as the internal signals the waveform dump shows.
     EXPECT_EQ(chip.pins().probe_name(timers.probe(1)), "PWM_TIMER1");
     auto watch = chip.pins().watch_probes([&](nwsim::PinNet::Probe probe, bool level) {

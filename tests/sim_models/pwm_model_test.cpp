@@ -247,7 +247,7 @@ TEST_F(PwmModelTest, ComplementaryOutputsAreNeverHighTogether) {
 }
 
 TEST_F(PwmModelTest, BrakeForcesThePairLowAndRecovers) {
-    nwsim::GpioModel &gpio = nwsim::gpio_model(chip);
+    nwsim::GpioModel &gpio = nwsim::model<nwsim::GpioModel>(chip, "GPIO");
     PWM_InitCfg_t cfg = config(PWM_EN_MODE_EDGE_ALIGNED, 100, 100, 2);  // always high
     nw_pwm_init(0, &cfg);
     PWM_InitCfg_t other = config(PWM_EN_MODE_EDGE_ALIGNED, 100, 100, 12);

@@ -37,7 +37,7 @@ class RtcModelTest : public nwtest::ChipFixture {
         CPRAO_AON_CLKEN_GRCTL_REG = kRtcClk << 16 | kRtcClk;
     }
     bool line() {
-        auto &rtc = static_cast<nwsim::RegisterBank &>(chip.block("RTC"));
+        auto &rtc = chip.bank("RTC");
         return chip.irq_line(rtc.irq_line());
     }
     Cycles now() { return chip.clock().now(); }

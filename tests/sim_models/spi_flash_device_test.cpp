@@ -41,7 +41,7 @@ class SpiFlashDeviceTest : public nwtest::ChipFixture {
 };
 
 TEST_F(SpiFlashDeviceTest, IdentifiedErasedProgrammedAndReadBack) {
-    SpiFlashDevice device(chip, nwsim::spi_model(chip, 1), config());
+    SpiFlashDevice device(chip, nwsim::model<nwsim::SpiModel>(chip, "SPI1"), config());
     EXPECT_EQ(device.flash().size(), 64u * 1024);
     const std::vector<std::uint8_t> old(8192, 0x11);
     ASSERT_TRUE(device.flash().write(0, old));
@@ -91,22 +91,57 @@ TEST_F(SpiFlashDeviceTest, ContentsKeptInTheBackingFile) {
     c.file = path;
     std::uint8_t data[3] = {1, 2, 3};
     {
-        SpiFlashDevice device(chip, nwsim::spi_model(chip, 1), c);
+        SpiFlashDevice device(chip, nwsim::model<nwsim::SpiModel>(chip, "SPI1"), c);
         EXPECT_EQ(device.flash().byte(0), 0xFF) << "no file yet: erased";
         init(1);
         ASSERT_EQ(nw_spi_flash_write(1, 0x1234, data, 3), NR_OK);
+        std::string error;
+        EXPECT_TRUE(device.save(error)) << error;
     }
-    EXPECT_EQ(nwsim::spi_model(chip, 1).device(), nullptr) << "taken off the master";
+    EXPECT_EQ(nwsim::model<nwsim::SpiModel>(chip, "SPI1").device(), nullptr)
+        << "taken off the master";
     EXPECT_EQ(std::filesystem::file_size(path), c.size);
     {
-        SpiFlashDevice device(chip, nwsim::spi_model(chip, 1), c);
+        SpiFlashDevice device(chip, nwsim::model<nwsim::SpiModel>(chip, "SPI1"), c);
         EXPECT_EQ(device.flash().byte(0x1235), 2);
     }
 
     // A file larger than the flash is refused.
     std::filesystem::resize_file(path, c.size + 1);
-    EXPECT_THROW(SpiFlashDevice(chip, nwsim::spi_model(chip, 1), c), std::runtime_error);
+    EXPECT_THROW(SpiFlashDevice(chip, nwsim::model<nwsim::SpiModel>(chip, "SPI1"), c),
+                 std::runtime_error);
     std::filesystem::remove(path);
+}
+
+// The file is replaced, never rewritten in place: another name for the old file keeps the old
+// contents, and a write that cannot happen is reported (not thrown from a destructor) and leaves
+// nothing behind.
+TEST_F(SpiFlashDeviceTest, SavingReplacesTheFileAndReportsFailure) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / "nw_spi_flash_device_save";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path file = dir / "flash.bin";
+    SpiFlashDevice::Config c = config();
+    c.file = file.string();
+    SpiFlashDevice device(chip, nwsim::model<nwsim::SpiModel>(chip, "SPI1"), c);
+    std::string error;
+    ASSERT_TRUE(device.save(error)) << error;
+    std::filesystem::create_hard_link(file, dir / "old.bin");
+    const std::uint8_t data[1] = {0x5A};
+    ASSERT_TRUE(device.flash().write(0, data));
+    ASSERT_TRUE(device.save(error)) << error;
+    auto first_byte = [](const std::filesystem::path &p) {
+        std::ifstream in(p, std::ios::binary);
+        return in.get();
+    };
+    EXPECT_EQ(first_byte(file), 0x5A);
+    EXPECT_EQ(first_byte(dir / "old.bin"), 0xFF) << "the old file was rewritten in place";
+
+    std::filesystem::remove_all(dir);  // the file's folder is gone: the write cannot happen
+    EXPECT_FALSE(device.save(error));
+    EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+    EXPECT_FALSE(std::filesystem::exists(dir));
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ class SpiModelTest : public nwtest::ChipFixture {
         SPI_CTRL0_REG(idx) = 0x0F;
         SPI_BAUD_REG(idx) = baud;
         SPI_SE_REG(idx) = SSI_SS0_BIT;
-        nwsim::spi_model(chip, idx).attach(&device);
+        nwsim::model<nwsim::SpiModel>(chip, "SPI" + std::to_string(idx)).attach(&device);
     }
     void run(Cycles cycles) { chip.clock().advance(cycles); }
     std::uint32_t take(unsigned idx) { return SPI_DATA_REG(idx); }
@@ -79,7 +79,8 @@ TEST_F(SpiModelTest, FrameTimeFromFrameSizeDividerAndControllerClock) {
                                         << " div " << c.div);
         start(c.idx, c.baud, c.div);
         SPI_CTRL0_REG(c.idx) = c.dfs;
-        EXPECT_EQ(nwsim::spi_model(chip, c.idx).frame_cycles(), c.frame);
+        EXPECT_EQ(nwsim::model<nwsim::SpiModel>(chip, "SPI" + std::to_string(c.idx)).frame_cycles(),
+                  c.frame);
         SPI_EN_REG(c.idx) = SSI_SEN_BIT;
         device.times.clear();
         SPI_DATA_REG(c.idx) = 1;
@@ -92,10 +93,10 @@ TEST_F(SpiModelTest, FrameTimeFromFrameSizeDividerAndControllerClock) {
 
     // No serial clock without a divider, nor without the controller clock.
     start(1, 0);
-    EXPECT_EQ(nwsim::spi_model(chip, 1).frame_cycles(), 0u);
+    EXPECT_EQ(nwsim::model<nwsim::SpiModel>(chip, "SPI1").frame_cycles(), 0u);
     start(1, 2);
     CPR_SSI1_MCLK_CTL_REG = SSI_MCLK_EN_BIT << 16;
-    EXPECT_EQ(nwsim::spi_model(chip, 1).frame_cycles(), 0u);
+    EXPECT_EQ(nwsim::model<nwsim::SpiModel>(chip, "SPI1").frame_cycles(), 0u);
 }
 
 TEST_F(SpiModelTest, ChipSelectFromTheFirstFrameUntilDisabled) {

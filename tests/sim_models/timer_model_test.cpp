@@ -24,9 +24,7 @@ class TimerModelTest : public nwtest::ChipFixture {
         chip.clocks().hfclk = 32'000'000;
         CPR_CTLAPBCLKEN_GRCTL_REG = kTimerPclk << 16 | kTimerPclk;
     }
-    nwsim::RegisterBank &bank(const char *name) {
-        return static_cast<nwsim::RegisterBank &>(chip.block(name));
-    }
+    nwsim::RegisterBank &bank(const char *name) { return chip.bank(name); }
     bool line(const char *name) { return chip.irq_line(bank(name).irq_line()); }
     Cycles now() { return chip.clock().now(); }
     void advance_to(Cycles when) { chip.clock().advance_to(when); }

@@ -51,7 +51,9 @@ class UartModelTest : public nwtest::ChipFixture {
         UART_TCR_REG(idx) = 0x03;
         UART_FCR_REG(idx) = fcr;
     }
-    nwsim::UartModel &uart(unsigned idx) { return nwsim::uart_model(chip, idx); }
+    nwsim::UartModel &uart(unsigned idx) {
+        return nwsim::model<nwsim::UartModel>(chip, "UART" + std::to_string(idx));
+    }
     void record(unsigned idx) {
         uart(idx).set_tx_sink([this](std::uint8_t byte) { sent.push_back({byte, now()}); });
     }

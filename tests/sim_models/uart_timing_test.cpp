@@ -33,7 +33,7 @@ class UartTiming : public nwtest::ChipFixture {};
 // The CPR divider word as software programs it for a baud word: mul over div scaled by the source
 // clock in MHz (hfclk x (m0_fclk_div + 1)) and divided by 32, truncated.
 TEST_F(UartTiming, EveryBaudWordGivesItsNominalRate) {
-    nwsim::UartModel &uart = nwsim::uart_model(chip, 1);
+    nwsim::UartModel &uart = nwsim::model<nwsim::UartModel>(chip, "UART1");
     CPR_RSTCTL_SUBRST_SW_REG = (UART1_RSTN_BIT << 16) | UART1_RSTN_BIT;
     CPR_CTLAPBCLKEN_GRCTL_REG = (UART1_PCLK_EN_BIT << 16) | UART1_PCLK_EN_BIT;
     UART_TCR_REG(1) = DLAB_BIT | 0x3;  // 8 data bits, 1 stop bit: 10-bit frames

@@ -25,11 +25,15 @@ struct Region {
     bool executable = false;
 
     bool contains(std::uint32_t address) const { return address - base < size; }
+    // Whether every byte of an access of `bytes` at `address` lies in the region.
+    bool contains(std::uint32_t address, unsigned bytes) const {
+        return contains(address) && size - (address - base) >= bytes;
+    }
 };
 
 enum class BusStatus : std::uint8_t {
     Ok,
-    Unmapped,      // no region decodes the address
+    Unmapped,      // no region decodes the address (or not every byte of the access)
     ReadOnly,      // write to a read-only region
     NarrowAccess,  // byte or half-word access to a peripheral register
 };
@@ -52,7 +56,8 @@ class Bus {
     const Region *region_at(std::uint32_t address) const;
     const std::vector<Region> &regions() const { return regions_; }
 
-    // `size` is 1, 2 or 4; the address must be aligned to it (the core checks alignment).
+    // `size` is 1, 2 or 4; the address must be aligned to it (the core checks alignment). An
+    // access that runs past the end of its region is a bus error, as one outside every region.
     BusStatus read(std::uint32_t address, unsigned size, std::uint32_t &value);
     BusStatus write(std::uint32_t address, unsigned size, std::uint32_t value);
 
@@ -60,7 +65,7 @@ class Bus {
 
     // Called after every write to a memory region through the bus (the core's own stores do not
     // come this way), with the address and size.
-    void on_memory_write(std::function<void(std::uint32_t, std::uint32_t)> listener) {
+    void set_memory_write_listener(std::function<void(std::uint32_t, std::uint32_t)> listener) {
         memory_written_ = std::move(listener);
     }
 

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "nwsim/bus.h"
@@ -33,6 +34,9 @@ class Composition {
     virtual ~Composition() = default;
     virtual void compose(Chip &chip) const = 0;
 };
+
+[[noreturn]] void throw_wrong_model(const std::string &instance, const std::type_info &expected,
+                                    const Peripheral *found);
 
 inline constexpr std::uint32_t kRamBase = 0x10000000;
 inline constexpr std::uint32_t kRamSize = 64 * 1024;
@@ -86,12 +90,25 @@ class Chip {
     // The serial NOR flash behind the execute-in-place window.
     SerialFlash &program_flash() { return *program_flash_; }
 
-    // The model mapped for a block instance of the memory map ("CPR", "UART1", "SCS", ...).
+    // The model mapped for a block instance of the memory map ("CPR", "UART1", "SCS", ...);
+    // find_block() gives null for a name the chip does not have. For a model of a known type,
+    // use model<T>(chip, instance) below.
     Peripheral &block(const std::string &instance);
+    Peripheral *find_block(const std::string &instance);
     // The register bank of a modelled block; throws std::logic_error for a plain block.
     RegisterBank &bank(const std::string &instance);
-    // Plugs a model in place of a block's registers; the chip owns it.
+    // Plugs a model in place of a block's registers; the chip owns it. The model it replaces goes
+    // at once, and with it its scheduled events and subscriptions; then every model's connect()
+    // runs again, so a model that follows a sibling follows the new one, and the system control
+    // model's hooks (interrupt lines, wake-up test) end with it. A block something else keeps a
+    // reference to (see hold()) cannot be replaced: std::logic_error. Held: CPR and CPR-AO (each
+    // block's reset and clock controls, the pads), SCS while a machine's core runs on it, an SPI
+    // master with a device on it.
     Peripheral &install(const std::string &instance, std::unique_ptr<Peripheral> model);
+    // Marks block `instance` as referenced by the caller while the subscription is kept: whoever
+    // keeps a reference or pointer to another block's model holds it, so install() refuses to
+    // free it under them.
+    [[nodiscard]] Subscription hold(const std::string &instance);
 
     // For a composition: installs a model as part of the chip's build, so that reset() resets it
     // in the order built (the blocks it follows first).
@@ -107,7 +124,7 @@ class Chip {
     bool irq_line(unsigned irq) const { return (irq_lines_ >> irq) & 1u; }
     std::uint32_t irq_lines() const { return irq_lines_; }
     // Called on every change of a line (the interrupt controller's hook).
-    void on_irq_line_change(std::function<void(unsigned irq, bool asserted)> listener) {
+    void set_irq_listener(std::function<void(unsigned irq, bool asserted)> listener) {
         irq_listener_ = std::move(listener);
     }
     // Every change of a line, for views (the waveform dump); kept while the subscription is.
@@ -144,11 +161,14 @@ class Chip {
     ChipClocks clocks_;
     std::vector<std::uint8_t> ram_;
     std::vector<std::uint8_t> xip_;
+    std::map<std::string, unsigned> holds_;  // before the pads and models, which hold blocks
     std::unique_ptr<PinNet> pins_;
     std::unique_ptr<SerialFlash> program_flash_;
     PadsOwner pads_{nullptr, nullptr};
     std::vector<std::string> model_order_;  // build order: resets run in it
     std::map<std::string, std::unique_ptr<Peripheral>> models_;
+    Peripheral &place(const std::string &instance, std::unique_ptr<Peripheral> model);
+
     std::uint32_t irq_lines_ = 0;
     std::function<void(unsigned, bool)> irq_listener_;
     Listeners<std::function<void(unsigned, bool)>> irq_watchers_;
@@ -156,5 +176,17 @@ class Chip {
     Listeners<std::function<void(ResetScope, const char *)>> reset_listeners_;
     bool flash_window_readable_ = true;
 };
+
+// The model of block `instance` as a T, for the host side (tests, devices, front ends). Throws
+// std::logic_error naming the instance and the model expected when the chip has no such block or
+// another model in its place.
+template <typename T>
+T &model(Chip &chip, const std::string &instance) {
+    Peripheral *found = chip.find_block(instance);
+    if (auto *wanted = dynamic_cast<T *>(found)) {
+        return *wanted;
+    }
+    throw_wrong_model(instance, typeid(T), found);
+}
 
 }  // namespace nwsim

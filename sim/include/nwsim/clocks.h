@@ -60,7 +60,7 @@ class ChipClocks {
     std::uint64_t cycles_to_lf_periods(Cycles cycles) const;
 
     // Called after the low-frequency rate changes, for as long as the token is kept.
-    [[nodiscard]] std::shared_ptr<void> on_lf_change(std::function<void()> changed);
+    [[nodiscard]] Subscription on_lf_change(std::function<void()> changed);
 
     // Back to the board's power-on state: the RC at its reset code (source and offset are the
     // board's and stay).

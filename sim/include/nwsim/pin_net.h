@@ -66,7 +66,7 @@ class PinNet {
 
     // Called after a pin's resolved level changes, while the subscription is kept.
     using PinListener = std::function<void(unsigned pin, bool level)>;
-    [[nodiscard]] std::shared_ptr<void> watch(PinListener listener);
+    [[nodiscard]] Subscription watch(PinListener listener);
 
     // --- Peripheral signals and the pin multiplexer ---------------------------------------------
     Signal signal(std::string_view name);
@@ -81,8 +81,7 @@ class PinNet {
     // The level of the pin the input signal is routed from, or `idle` when it is not routed.
     bool signal_level(Signal signal, bool idle) const;
     // Called after the level an input signal reads changes (by the pin or by routing).
-    [[nodiscard]] std::shared_ptr<void> watch_signal(Signal signal, std::function<void(bool)> f,
-                                                     bool idle);
+    [[nodiscard]] Subscription watch_signal(Signal signal, std::function<void(bool)> f, bool idle);
 
     // --- Internal signals
     // ------------------------------------------------------------------------- Signals inside the
@@ -94,7 +93,7 @@ class PinNet {
     bool probe_level(Probe probe) const { return probes_.at(probe).level; }
     const std::string &probe_name(Probe probe) const { return probes_.at(probe).name; }
     std::size_t probe_count() const { return probes_.size(); }
-    [[nodiscard]] std::shared_ptr<void> watch_probes(std::function<void(Probe, bool)> listener);
+    [[nodiscard]] Subscription watch_probes(std::function<void(Probe, bool)> listener);
 
   private:
     struct ProbeState {
@@ -110,6 +109,7 @@ class PinNet {
         std::string name;
         Drive output = Drive::None;
     };
+    // Each watch keeps the level last reported, so it is told of changes only (not a Listeners).
     struct SignalWatch {
         Signal signal;
         bool idle;

@@ -34,15 +34,13 @@
 #include "nwsim/block_wiring.h"
 #include "nwsim/clock.h"
 #include "nwsim/field.h"
+#include "nwsim/listeners.h"
 #include "nwsim/peripheral.h"
 #include "nwsim/register_table.h"
 
 namespace nwsim {
 
 class Chip;
-
-// Keeps a subscription alive; dropping it ends the subscription.
-using Subscription = std::shared_ptr<void>;
 
 class RegisterBank : public Peripheral {
   public:
@@ -155,10 +153,6 @@ class RegisterBank : public Peripheral {
         bool writable = false;
         bool described = false;
     };
-    struct Watcher {
-        std::uint32_t offset;
-        std::weak_ptr<std::function<void(std::uint32_t)>> changed;
-    };
     struct Control {
         RegisterBank *bank;
         std::uint32_t offset;
@@ -192,7 +186,7 @@ class RegisterBank : public Peripheral {
         unsigned lsb;
     };
     std::vector<ClockControlRef> clock_controls_;
-    std::vector<Watcher> watchers_;
+    Listeners<std::function<void(std::uint32_t)>> watchers_;
     std::vector<Control> resets_;
     std::vector<Control> clocks_;
     std::vector<Control> functions_;

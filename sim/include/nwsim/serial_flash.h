@@ -63,11 +63,13 @@ class SerialFlash {
     SerialFlash &operator=(const SerialFlash &) = delete;
 
     // Called with (flash offset, size) after the contents change.
-    void on_change(std::function<void(std::uint32_t, std::uint32_t)> listener) {
+    void set_change_listener(std::function<void(std::uint32_t, std::uint32_t)> listener) {
         listener_ = std::move(listener);
     }
     // Called after the device becomes busy or ready, or enters or leaves power-down.
-    void on_state_change(std::function<void()> listener) { state_listener_ = std::move(listener); }
+    void set_state_listener(std::function<void()> listener) {
+        state_listener_ = std::move(listener);
+    }
 
     // Stores bytes as a programmer would after an erase (no NOR AND-ing); false if out of range.
     bool write(std::uint32_t offset, std::span<const std::uint8_t> bytes);
@@ -122,7 +124,7 @@ class SerialFlash {
     bool busy_ = false;
     bool powered_down_ = false;
     bool write_enabled_ = false;
-    Clock::EventId busy_end_ = 0;
+    Event busy_end_;
 };
 
 }  // namespace nwsim

@@ -73,6 +73,9 @@ class Machine {
         devices_.push_back(std::move(device));
         return *devices_.back();
     }
+    // Writes what the devices keep across runs (end of a run); false and `error` at the first
+    // that fails.
+    bool save_devices(std::string &error);
 
     // For the flash controller's model: while false, the core's reads and fetches in the flash
     // window are bus errors, so code that must run from RAM is caught when it does not.
@@ -91,6 +94,7 @@ class Machine {
 
   private:
     Chip chip_{ChipBuilder::board()};
+    Subscription scs_hold_;  // the core runs on the system control model
     SystemControl *scs_;
     Console console_;
     core::Semihosting semihosting_;

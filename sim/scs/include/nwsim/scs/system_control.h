@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+#include "nwsim/listeners.h"
 #include "nwsim/peripheral.h"
 #include "nwsim/scs/exceptions.h"
 #include "nwsim/scs/systick.h"
@@ -44,8 +45,11 @@ class SystemControl : public Peripheral {
     void set_line_source(std::function<std::uint32_t()> source);
 
     // AIRCR.SYSRESETREQ: the machine resets the chip; with no handler the request is only latched.
-    void on_reset_request(std::function<void()> handler) { reset_handler_ = std::move(handler); }
+    void set_reset_handler(std::function<void()> handler) { reset_handler_ = std::move(handler); }
     bool reset_requested() const { return reset_requested_; }
+    // The chip's hooks into this model (its interrupt lines, the core's wake-up test), undone
+    // when the model goes (replaced by another, or with the chip).
+    void keep_hooks(Subscription hooks) { hooks_ = std::move(hooks); }
 
   private:
     std::uint32_t read_icsr() const;
@@ -59,12 +63,11 @@ class SystemControl : public Peripheral {
     bool reset_requested_ = false;
     std::function<void()> reset_handler_;
     std::function<std::uint32_t()> line_source_;
+    Subscription hooks_;
 };
 
 // The model for the board: connects the chip's interrupt lines to the NVIC and the core's wake-up
 // test to the exception state.
 std::unique_ptr<SystemControl> make_system_control(Chip &chip);
-// The chip's system control space.
-SystemControl &system_control(Chip &chip);
 
 }  // namespace nwsim

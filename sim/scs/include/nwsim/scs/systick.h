@@ -57,7 +57,7 @@ class SysTick {
     std::uint32_t anchor_value_ = 0;
     bool flag_ = false;        // COUNTFLAG latched at the last re-anchoring
     Cycles flag_checked_ = 0;  // wraps after this cycle still count towards COUNTFLAG
-    Clock::EventId event_ = 0;
+    Event event_;
 };
 
 }  // namespace nwsim

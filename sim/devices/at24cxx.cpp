@@ -39,7 +39,7 @@ At24cxx::At24cxx(Chip &chip, const Config &config)
 
 At24cxx::~At24cxx() {
     if (cycle_event_ != 0) {
-        chip_.clock().cancel(cycle_event_);
+        chip_.time().cancel(cycle_event_);
     }
 }
 
@@ -99,8 +99,8 @@ void At24cxx::stop() {
     page_buffer_.clear();
     const double cycles =
         config_.write_cycle_ms * static_cast<double>(chip_.clocks().hfclk) / 1000.0;
-    cycle_event_ = chip_.clock().schedule_in(static_cast<Cycles>(std::llround(cycles)),
-                                             [this] { finish_write_cycle(); });
+    cycle_event_ = chip_.time().schedule_in(static_cast<Cycles>(std::llround(cycles)),
+                                            [this] { finish_write_cycle(); });
 }
 
 void At24cxx::finish_write_cycle() {

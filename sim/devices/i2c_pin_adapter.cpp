@@ -17,7 +17,7 @@ I2cPinAdapter::I2cPinAdapter(Chip &chip, I2cBus &bus, unsigned scl, unsigned sda
 
 I2cPinAdapter::~I2cPinAdapter() {
     if (stretch_event_ != 0) {
-        chip_.clock().cancel(stretch_event_);
+        chip_.time().cancel(stretch_event_);
     }
     chip_.pins().release_all(source_);
 }
@@ -108,7 +108,7 @@ void I2cPinAdapter::scl_falling() {
             }
             if (const Cycles stretch = bus_.stretch(); stretch != 0) {
                 chip_.pins().drive(source_, scl_, Drive::Low);
-                stretch_event_ = chip_.clock().schedule_in(stretch, [this] {
+                stretch_event_ = chip_.time().schedule_in(stretch, [this] {
                     stretch_event_ = 0;
                     chip_.pins().drive(source_, scl_, Drive::None);
                 });

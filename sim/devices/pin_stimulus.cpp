@@ -94,14 +94,14 @@ PinStimulus::PinStimulus(Chip &chip, const PinStimulusSpec &spec)
 
 PinStimulus::~PinStimulus() {
     if (event_ != 0) {
-        chip_.clock().cancel(event_);
+        chip_.time().cancel(event_);
     }
     chip_.pins().release_all(source_);
 }
 
 void PinStimulus::edge(bool level) {
     chip_.pins().drive(source_, spec_.pin, level ? Drive::High : Drive::Low);
-    event_ = chip_.clock().schedule_in(level ? high_ : low_, [this, level] { edge(!level); });
+    event_ = chip_.time().schedule_in(level ? high_ : low_, [this, level] { edge(!level); });
 }
 
 }  // namespace nwsim

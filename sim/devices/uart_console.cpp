@@ -11,12 +11,12 @@ UartConsole::UartConsole(Chip &chip, Pins pins, std::function<void(std::uint8_t)
       pins_(pins),
       source_(chip.pins().add_source("console")),
       received_(std::move(received)),
-      tx_(chip.clock(),
+      tx_(chip.time(),
           [this](bool level) {
               chip_.pins().drive(source_, pins_.send, level ? Drive::High : Drive::Low);
           }),
       rx_(
-          chip.clock(), [this] { return chip_.pins().level(pins_.listen); },
+          chip.time(), [this] { return chip_.pins().level(pins_.listen); },
           [this](const UartReceived &r) {
               if (!r.break_seen && received_) {
                   received_(r.byte);
@@ -34,7 +34,7 @@ UartConsole::UartConsole(Chip &chip, Pins pins, std::function<void(std::uint8_t)
     // The chip may start listening after a change of the routing or the resets (CPR), or of a
     // UART's line control or FIFOs.
     const auto setup_changed = [this](std::uint32_t) {
-        last_setup_ = chip_.clock().now();
+        last_setup_ = chip_.time().now();
         send_next();
     };
     chip_watches_.push_back(chip.bank("CPR").watch(RegisterBank::kEveryRegister, setup_changed));
@@ -48,7 +48,7 @@ UartConsole::UartConsole(Chip &chip, Pins pins, std::function<void(std::uint8_t)
 UartConsole::~UartConsole() {
     for (Clock::EventId event : {frame_end_, retry_}) {
         if (event != 0) {
-            chip_.clock().cancel(event);
+            chip_.time().cancel(event);
         }
     }
     chip_.pins().release_all(source_);
@@ -87,9 +87,9 @@ void UartConsole::send_next() {
     }
     const Cycles frame = uart_frame_cycles_at(format_, pins_.baud, chip_.clocks().hfclk);
     const Cycles settled = last_setup_ + frame;
-    if (chip_.clock().now() < settled) {
+    if (chip_.time().now() < settled) {
         if (retry_ == 0) {
-            retry_ = chip_.clock().schedule_at(settled, [this] {
+            retry_ = chip_.time().schedule_at(settled, [this] {
                 retry_ = 0;
                 send_next();
             });
@@ -97,7 +97,7 @@ void UartConsole::send_next() {
         return;
     }
     tx_.send(queue_.front(), format_, frame);
-    frame_end_ = chip_.clock().schedule_in(frame, [this] {
+    frame_end_ = chip_.time().schedule_in(frame, [this] {
         frame_end_ = 0;
         queue_.pop_front();
         send_next();

@@ -14,7 +14,7 @@ AdcModel::AdcModel(Chip &chip) : RegisterBank(chip, "ADC") {
     on_write(ADC_MAIN_CTL_OFFSET, [this](const Write &) { reconsider(); });
     on_write(ADC_RF_CTL_OFFSET, [this](const Write &w) {
         if (((w.previous ^ w.value) & ADC_CLKDIV_MASK) != 0 && converting()) {
-            clock().cancel(event_);  // the next conversion at the new rate
+            time().cancel(event_);  // the next conversion at the new rate
             event_ = 0;
         }
         reconsider();
@@ -43,7 +43,7 @@ AdcModel::AdcModel(Chip &chip) : RegisterBank(chip, "ADC") {
 
 AdcModel::~AdcModel() {
     if (event_ != 0) {
-        clock().cancel(event_);
+        time().cancel(event_);
     }
 }
 
@@ -95,13 +95,13 @@ void AdcModel::reconsider() {
                     (peek(ADC_RF_CTL_OFFSET) & PD_ADC_BIT) == 0;
     if (!go) {
         if (event_ != 0) {
-            clock().cancel(event_);
+            time().cancel(event_);
             event_ = 0;
         }
         return;
     }
     if (event_ == 0) {
-        event_ = clock().schedule_in(conversion_cycles(), [this] { convert(); });
+        event_ = time().schedule_in(conversion_cycles(), [this] { convert(); });
     }
 }
 
@@ -179,7 +179,7 @@ void AdcModel::update_flags() {
 
 void AdcModel::on_reset() {
     if (event_ != 0) {
-        clock().cancel(event_);
+        time().cancel(event_);
         event_ = 0;
     }
     flush();

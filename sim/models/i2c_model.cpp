@@ -79,7 +79,7 @@ I2cModel::~I2cModel() {
 
 void I2cModel::cancel_event() {
     if (event_ != 0) {
-        clock().cancel(event_);
+        time().cancel(event_);
         event_ = 0;
     }
 }
@@ -257,7 +257,7 @@ void I2cModel::kick() {
 void I2cModel::schedule(unsigned bits, void (I2cModel::*done)()) {
     cancel_event();
     const Cycles bit = std::max<Cycles>(bit_cycles(), 1);
-    event_ = clock().schedule_in(bit * bits, [this, done] {
+    event_ = time().schedule_in(bit * bits, [this, done] {
         event_ = 0;
         (this->*done)();
         update_irq();

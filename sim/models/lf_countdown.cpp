@@ -12,7 +12,7 @@ LfCountdown::LfCountdown(Chip &chip, std::function<void()> done)
     lf_subscription_ = chip.clocks().on_lf_change([this] {
         if (running()) {
             const double left = remaining();
-            chip_.clock().cancel(event_);
+            chip_.time().cancel(event_);
             event_ = 0;
             plan(left);
         }
@@ -33,18 +33,18 @@ void LfCountdown::plan(double periods) {
     const ChipClocks &clocks = chip_.clocks();
     hz_ = clocks.lfclk_hz();
     periods_ = periods;
-    start_ = chip_.clock().now();
+    start_ = chip_.time().now();
     const double cycles = std::round(periods * static_cast<double>(clocks.hfclk) / hz_);
-    event_ = chip_.clock().schedule_at(start_ + std::max<Cycles>(1, static_cast<Cycles>(cycles)),
-                                       [this] {
-                                           event_ = 0;
-                                           done_();
-                                       });
+    event_ =
+        chip_.time().schedule_at(start_ + std::max<Cycles>(1, static_cast<Cycles>(cycles)), [this] {
+            event_ = 0;
+            done_();
+        });
 }
 
 void LfCountdown::cancel() {
     if (event_ != 0) {
-        chip_.clock().cancel(event_);
+        chip_.time().cancel(event_);
         event_ = 0;
     }
     paused_ = false;
@@ -54,7 +54,7 @@ double LfCountdown::remaining() const {
     if (!running()) {
         return paused_ ? held_ : 0.0;
     }
-    const double elapsed = static_cast<double>(chip_.clock().now() - start_) * hz_ /
+    const double elapsed = static_cast<double>(chip_.time().now() - start_) * hz_ /
                            static_cast<double>(chip_.clocks().hfclk);
     return std::max(0.0, periods_ - elapsed);
 }
@@ -62,7 +62,7 @@ double LfCountdown::remaining() const {
 void LfCountdown::pause() {
     if (running()) {
         held_ = remaining();
-        chip_.clock().cancel(event_);
+        chip_.time().cancel(event_);
         event_ = 0;
         paused_ = true;
     }

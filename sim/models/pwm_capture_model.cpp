@@ -54,7 +54,7 @@ PwmCaptureModel::PwmCaptureModel(Chip &chip) : RegisterBank(chip, "PWM_COMN") {
 PwmCaptureModel::~PwmCaptureModel() {
     for (Channel &c : channels_) {
         if (c.debounce != 0) {
-            clock().cancel(c.debounce);
+            time().cancel(c.debounce);
         }
     }
 }
@@ -83,7 +83,7 @@ std::uint16_t PwmCaptureModel::counter(unsigned ch) {
     if (!c.counting) {
         return c.frozen;
     }
-    return static_cast<std::uint16_t>(c.frozen + (clock().now() - c.start) / c.tick);
+    return static_cast<std::uint16_t>(c.frozen + (time().now() - c.start) / c.tick);
 }
 
 // The counter runs while `common_cnt_enable` is set, the block runs and the PWM clock is on; it
@@ -97,7 +97,7 @@ void PwmCaptureModel::follow_counter(unsigned ch) {
     const Cycles tick = tick_cycles(ch);
     if (running() && (control(ch) & COMMON_CNT_ENABLE_BIT) != 0 && tick != 0) {
         c.tick = tick;
-        c.start = clock().now();
+        c.start = time().now();
         c.counting = true;
     }
 }
@@ -110,7 +110,7 @@ void PwmCaptureModel::input_changed(unsigned ch, bool level) {
     }
     Channel &c = channels_[ch];
     if (c.debounce != 0) {
-        clock().cancel(c.debounce);
+        time().cancel(c.debounce);
         c.debounce = 0;
     }
     const std::uint32_t ctl = control(ch);
@@ -120,7 +120,7 @@ void PwmCaptureModel::input_changed(unsigned ch, bool level) {
     }
     const Cycles steps = ((ctl & DBC_STEP_MASK) >> DBC_STEP_LSB) + 1;
     const Cycles tick = tick_cycles(ch);
-    c.debounce = clock().schedule_in(steps * (tick == 0 ? 1 : tick), [this, ch, level] {
+    c.debounce = time().schedule_in(steps * (tick == 0 ? 1 : tick), [this, ch, level] {
         channels_[ch].debounce = 0;
         accept(ch, level);
     });
@@ -162,7 +162,7 @@ void PwmCaptureModel::update_irq() {
 void PwmCaptureModel::on_reset() {
     for (Channel &c : channels_) {
         if (c.debounce != 0) {
-            clock().cancel(c.debounce);
+            time().cancel(c.debounce);
         }
         c = Channel{};
     }

@@ -78,7 +78,7 @@ PwmChannelModel::~PwmChannelModel() {
 void PwmChannelModel::cancel_events() {
     for (Clock::EventId *event : {&edge_event_, &cycle_event_}) {
         if (*event != 0) {
-            clock().cancel(*event);
+            time().cancel(*event);
             *event = 0;
         }
     }
@@ -152,12 +152,12 @@ void PwmChannelModel::start_cycle() {
         set_levels(false, false);
         return;
     }
-    cycle_start_ = clock().now();
+    cycle_start_ = time().now();
     next_ = 0;
-    cycle_event_ = clock().schedule_at(cycle_start_ + pwm_clock_cycles(cycle_clocks_), [this] {
+    cycle_event_ = time().schedule_at(cycle_start_ + pwm_clock_cycles(cycle_clocks_), [this] {
         cycle_event_ = 0;
         if (edge_event_ != 0) {
-            clock().cancel(edge_event_);
+            time().cancel(edge_event_);
             edge_event_ = 0;
         }
         start_cycle();
@@ -232,13 +232,13 @@ void PwmChannelModel::plan_cycle() {
 // Applies every edge that is due and schedules the next one.
 void PwmChannelModel::next_edge() {
     edge_event_ = 0;
-    const Cycles now = clock().now();
+    const Cycles now = time().now();
     bool main = main_;
     bool inv = inv_;
     while (next_ < plan_.size()) {
         const Cycles at = cycle_start_ + pwm_clock_cycles(plan_[next_].at);
         if (at > now) {
-            edge_event_ = clock().schedule_at(at, [this] { next_edge(); });
+            edge_event_ = time().schedule_at(at, [this] { next_edge(); });
             break;
         }
         (plan_[next_].inverse ? inv : main) = plan_[next_].level;

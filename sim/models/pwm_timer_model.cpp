@@ -31,7 +31,7 @@ PwmTimerModel::PwmTimerModel(Chip &chip) : RegisterBank(chip, "PWM_TIMER") {
 PwmTimerModel::~PwmTimerModel() {
     for (Timer &t : timers_) {
         if (t.event != 0) {
-            clock().cancel(t.event);
+            time().cancel(t.event);
         }
     }
 }
@@ -82,18 +82,18 @@ void PwmTimerModel::start_phase(unsigned i, bool high) {
         }
     }
     t.high = high;
-    t.phase_start = clock().now();
+    t.phase_start = time().now();
     t.phase_clocks = clocks;
     set_output(i, high && (control(i) & TIMER_PWM_BIT) != 0);
     const bool next = phase_clocks(i, !high) == 0 ? high : !high;
-    t.event = clock().schedule_in(pwm_clocks_to_cycles(chip(), clocks),
-                                  [this, i, next] { start_phase(i, next); });
+    t.event = time().schedule_in(pwm_clocks_to_cycles(chip(), clocks),
+                                 [this, i, next] { start_phase(i, next); });
 }
 
 void PwmTimerModel::stop(unsigned i) {
     Timer &t = timers_[i];
     if (t.event != 0) {
-        clock().cancel(t.event);
+        time().cancel(t.event);
         t.event = 0;
     }
     t.counting = false;
@@ -117,7 +117,7 @@ std::uint32_t PwmTimerModel::current_value(unsigned i) {
         return 0;
     }
     const Cycles per_clock = pwm_clocks_to_cycles(chip(), 1);
-    const std::uint64_t elapsed = per_clock == 0 ? 0 : (clock().now() - t.phase_start) / per_clock;
+    const std::uint64_t elapsed = per_clock == 0 ? 0 : (time().now() - t.phase_start) / per_clock;
     return static_cast<std::uint32_t>((t.phase_clocks - std::min(elapsed, t.phase_clocks)) &
                                       TIMER_CV_MASK);
 }

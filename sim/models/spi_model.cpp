@@ -29,7 +29,7 @@ SpiModel::SpiModel(Chip &chip, unsigned index)
     : RegisterBank(chip, instance_name(index)),
       cpr_(chip.bank("CPR")),
       index_(index),
-      port_(chip.clock(), kFifoDepth) {
+      port_(chip.time(), kFifoDepth) {
     port_.set_select_hold(SerialPort::SelectHold::kUntilDisabled);
     port_.connect(SerialLink{[this](bool active) { select(active); },
                              [this](std::uint32_t mosi, unsigned bits, unsigned mode) {

@@ -94,11 +94,11 @@ void WdtModel::restart() {
 void WdtModel::count(std::uint64_t ticks) {
     cancel();
     low_frequency_ = on_low_frequency();
-    start_ = clock().now();
+    start_ = time().now();
     ticks_ = ticks;
     const Cycles cycles =
         low_frequency_ ? chip().clocks().lf_periods_to_cycles(ticks) : ticks * kCyclesPerBusTick;
-    event_ = clock().schedule_in(std::max<Cycles>(1, cycles), [this] {
+    event_ = time().schedule_in(std::max<Cycles>(1, cycles), [this] {
         event_ = 0;
         timed_out();
     });
@@ -106,7 +106,7 @@ void WdtModel::count(std::uint64_t ticks) {
 
 void WdtModel::cancel() {
     if (event_ != 0) {
-        clock().cancel(event_);
+        time().cancel(event_);
         event_ = 0;
     }
 }
@@ -115,7 +115,7 @@ std::uint64_t WdtModel::remaining_ticks() {
     if (event_ == 0) {
         return held_ticks_;
     }
-    const Cycles elapsed = clock().now() - start_;
+    const Cycles elapsed = time().now() - start_;
     const std::uint64_t done = low_frequency_ ? chip().clocks().cycles_to_lf_periods(elapsed)
                                               : elapsed / kCyclesPerBusTick;
     return done < ticks_ ? ticks_ - done : 0;

@@ -76,30 +76,30 @@ TEST_F(CoreLayer, GlobalIntRestoreLeavesAnOuterMaskInPlace) {
 }
 
 TEST_F(CoreLayer, NopCostsOneCycle) {
-    const nwsim::Cycles start = chip.clock().now();
+    const nwsim::Cycles start = chip.time().now();
     __NOP();
     __NOP();
-    EXPECT_EQ(chip.clock().now(), start + 2);
+    EXPECT_EQ(chip.time().now(), start + 2);
 }
 
 TEST_F(CoreLayer, WfiSleepsUntilAnEnabledInterruptIsPendingEvenWithInterruptsMasked) {
     NVIC_EnableIRQ(TIMER1_IRQn);
     __disable_irq();
     int events = 0;
-    chip.clock().schedule_in(100, [&] { ++events; });  // wakes nothing
-    chip.clock().schedule_in(300, [&] {
+    chip.time().schedule_in(100, [&] { ++events; });  // wakes nothing
+    chip.time().schedule_in(300, [&] {
         ++events;
         chip.set_irq_line(TIMER1_IRQn, true);
     });
-    chip.clock().schedule_in(900, [&] { ++events; });
-    const nwsim::Cycles start = chip.clock().now();
+    chip.time().schedule_in(900, [&] { ++events; });
+    const nwsim::Cycles start = chip.time().now();
     __WFI();
     EXPECT_EQ(events, 2);
-    EXPECT_EQ(chip.clock().now(), start + 300);
+    EXPECT_EQ(chip.time().now(), start + 300);
     EXPECT_EQ(NVIC_GetPendingIRQ(TIMER1_IRQn), 1u);
 
-    __WFI();                                         // still pending: returns at once
-    EXPECT_EQ(chip.clock().now(), start + 300 + 2);  // the register read above
+    __WFI();                                        // still pending: returns at once
+    EXPECT_EQ(chip.time().now(), start + 300 + 2);  // the register read above
 
     NVIC_DisableIRQ(TIMER1_IRQn);
     EXPECT_THROW(__WFI(), nwsim::host::SleepForever);  // the event at 900 wakes nothing

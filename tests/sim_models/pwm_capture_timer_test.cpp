@@ -50,7 +50,7 @@ class PwmCaptureTimerTest : public nwtest::ChipFixture {
     }
     // Advances to `when`, serving the PWM interrupt as the core would.
     void run_to(Cycles when) {
-        chip.clock().advance_to(when);
+        chip.time().advance_to(when);
         if (chip.irq_line(kPwmIrq)) {
             PWM_Handler();
         }
@@ -59,15 +59,15 @@ class PwmCaptureTimerTest : public nwtest::ChipFixture {
     // so the handler's time does not move them), the interrupt served as it comes.
     void square_wave(unsigned periods, Cycles period) {
         nwsim::GpioModel &gpio = nwsim::gpio_model(chip);
-        const Cycles start = chip.clock().now() + 1;
+        const Cycles start = chip.time().now() + 1;
         for (unsigned n = 0; n < 2 * periods; ++n) {
             const bool high = n % 2 == 0;
-            chip.clock().schedule_at(start + n * period / 2,
-                                     [&gpio, high] { gpio.drive_input(kCapturePin, high); });
+            chip.time().schedule_at(start + n * period / 2,
+                                    [&gpio, high] { gpio.drive_input(kCapturePin, high); });
         }
         const Cycles end = start + periods * period;
-        while (chip.clock().now() < end) {
-            run_to(chip.clock().now() + 16);
+        while (chip.time().now() < end) {
+            run_to(chip.time().now() + 16);
         }
     }
     static std::vector<unsigned> gaps(const std::vector<uint16_t> &values) {
@@ -114,7 +114,7 @@ TEST_F(PwmCaptureTimerTest, CapturesOnTheSelectedEdgesOneCallbackEach) {
 TEST_F(PwmCaptureTimerTest, CaptureWithoutItsInterruptEnableLatchesTheValueOnly) {
     capture_on_pin3(PWM_CAPTURE_MODE_RISE, PWM_CAPTURE_PSC_1);
     nw_pwm_capture_disable_it(PWM_IC_CH0);
-    chip.clock().advance(1000);
+    chip.time().advance(1000);
     nwsim::gpio_model(chip).drive_input(kCapturePin, true);
     EXPECT_FALSE(chip.irq_line(kPwmIrq));
     EXPECT_EQ(nw_pwm_capture_val_get(PWM_IC_CH0), nwsim::pwm_capture_model(chip).counter(0));
@@ -125,7 +125,7 @@ TEST_F(PwmCaptureTimerTest, DebounceIgnoresPulsesShorterThanItsSteps) {
     capture_on_pin3(PWM_CAPTURE_MODE_RISE, PWM_CAPTURE_PSC_1);
     nw_pwm_capture_debounce_enable(PWM_IC_CH0, PWM_CAPTURE_DBC_STEP12);  // 13 counts = 26 cycles
     nwsim::GpioModel &gpio = nwsim::gpio_model(chip);
-    const Cycles t0 = chip.clock().now();
+    const Cycles t0 = chip.time().now();
     gpio.drive_input(kCapturePin, true);  // a 20-cycle glitch
     run_to(t0 + 20);
     gpio.drive_input(kCapturePin, false);
@@ -151,7 +151,7 @@ TEST_F(PwmCaptureTimerTest, TimersAlternateTheirLowAndHighCounts) {
     auto watch = chip.pins().watch_probes([&](nwsim::PinNet::Probe probe, bool level) {
         for (unsigned t : {0u, 1u}) {
             if (probe == timers.probe(t)) {
-                edges.push_back({t, level, chip.clock().now()});
+                edges.push_back({t, level, chip.time().now()});
             }
         }
     });
@@ -164,7 +164,7 @@ TEST_F(PwmCaptureTimerTest, TimersAlternateTheirLowAndHighCounts) {
         nw_pwm_timer_set_high_cnt(t, 100);
         nw_pwm_timer_start(t);
     }
-    chip.clock().advance(1700);
+    chip.time().advance(1700);
     std::vector<Cycles> t0, t1;
     for (const Edge &e : edges) {
         std::vector<Cycles> &times = e.timer == 0 ? t0 : t1;
@@ -182,7 +182,7 @@ TEST_F(PwmCaptureTimerTest, TimersAlternateTheirLowAndHighCounts) {
     // Full duty in 0-100 % mode: a low count of 0 keeps the output high.
     nw_pwm_timer_set_low_cnt(0, 0);
     nw_pwm_timer_start(0);
-    chip.clock().advance(5000);
+    chip.time().advance(5000);
     EXPECT_TRUE(timers.output(0));
 }
 

@@ -115,7 +115,7 @@ class RegisterBank : public Peripheral {
     virtual void on_run_change(bool running) { (void)running; }
 
     Chip &chip() { return chip_; }
-    Clock &clock();
+    Clock &time();
 
   private:
     struct Meta {

@@ -21,7 +21,7 @@ std::string hex32(std::uint32_t value) {
 
 Cpu::Cpu(Chip &chip, SystemControl &scs)
     : bus_(chip.bus()),
-      clock_(chip.clock()),
+      clock_(chip.time()),
       core_state_(chip.core()),
       scs_(scs),
       exceptions_(scs.exceptions()),

@@ -95,8 +95,8 @@ void At24cxx::stop() {
     page_buffer_.clear();
     const double cycles =
         config_.write_cycle_ms * static_cast<double>(chip_.clocks().hfclk) / 1000.0;
-    cycle_event_ = chip_.clock().schedule_in(static_cast<Cycles>(std::llround(cycles)),
-                                             [this] { finish_write_cycle(); });
+    cycle_event_ = chip_.time().schedule_in(static_cast<Cycles>(std::llround(cycles)),
+                                            [this] { finish_write_cycle(); });
 }
 
 void At24cxx::finish_write_cycle() {

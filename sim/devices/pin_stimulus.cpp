@@ -98,7 +98,7 @@ PinStimulus::~PinStimulus() {
 
 void PinStimulus::edge(bool level) {
     chip_.pins().drive(source_, spec_.pin, level ? Drive::High : Drive::Low);
-    event_ = chip_.clock().schedule_in(level ? high_ : low_, [this, level] { edge(!level); });
+    event_ = chip_.time().schedule_in(level ? high_ : low_, [this, level] { edge(!level); });
 }
 
 }  // namespace nwsim

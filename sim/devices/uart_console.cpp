@@ -11,12 +11,12 @@ UartConsole::UartConsole(Chip &chip, Pins pins, std::function<void(std::uint8_t)
       pins_(pins),
       source_(chip.pins().add_source("console")),
       received_(std::move(received)),
-      tx_(chip.clock(),
+      tx_(chip.time(),
           [this](bool level) {
               chip_.pins().drive(source_, pins_.send, level ? Drive::High : Drive::Low);
           }),
       rx_(
-          chip.clock(), [this] { return chip_.pins().level(pins_.listen); },
+          chip.time(), [this] { return chip_.pins().level(pins_.listen); },
           [this](const UartReceived &r) {
               if (!r.break_seen && received_) {
                   received_(r.byte);
@@ -34,7 +34,7 @@ UartConsole::UartConsole(Chip &chip, Pins pins, std::function<void(std::uint8_t)
     // The chip may start listening after a change of the routing or the resets (CPR), or of a
     // UART's line control or FIFOs.
     const auto setup_changed = [this](std::uint32_t) {
-        last_setup_ = chip_.clock().now();
+        last_setup_ = chip_.time().now();
         send_next();
     };
     chip_watches_.push_back(chip.bank("CPR").watch(RegisterBank::kEveryRegister, setup_changed));

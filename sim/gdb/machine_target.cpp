@@ -204,7 +204,7 @@ void MachineTarget::clear() {
 }
 
 Cycles MachineTarget::now() const {
-    return std::max(machine_.cpu().cycles(), machine_.chip().clock().now());
+    return std::max(machine_.cpu().cycles(), machine_.chip().time().now());
 }
 
 RunOutcome MachineTarget::run_to(Cycles deadline) {
@@ -254,7 +254,7 @@ RunOutcome MachineTarget::step() {
     // Asleep: nothing executed. Time passes to each next event until one wakes the core.
     while (outcome == RunOutcome::TimeLimit && cpu.sleeping() && cpu.pc() == pc &&
            cpu.instructions() == instructions) {
-        const Cycles next = machine_.chip().clock().next_event_time();
+        const Cycles next = machine_.chip().time().next_event_time();
         if (next == kNever) {
             return RunOutcome::SleepForever;
         }

@@ -45,7 +45,7 @@ extern "C" {
 
 std::uint32_t nw_host_read32(std::uint32_t address) {
     nwsim::Chip &chip = current_chip();
-    chip.clock().advance(nwsim::host::kAccessCycles);
+    chip.time().advance(nwsim::host::kAccessCycles);
     std::uint32_t value = 0;
     const nwsim::BusStatus status = chip.bus().read(address, 4, value);
     if (status != nwsim::BusStatus::Ok) {
@@ -56,7 +56,7 @@ std::uint32_t nw_host_read32(std::uint32_t address) {
 
 void nw_host_write32(std::uint32_t address, std::uint32_t value) {
     nwsim::Chip &chip = current_chip();
-    chip.clock().advance(nwsim::host::kAccessCycles);
+    chip.time().advance(nwsim::host::kAccessCycles);
     const nwsim::BusStatus status = chip.bus().write(address, 4, value);
     if (status != nwsim::BusStatus::Ok) {
         throw nwsim::host::BusError(true, address, status);
@@ -87,11 +87,11 @@ void nw_host_wfi(void) {
         if (pending && pending()) {
             return;
         }
-        const nwsim::Cycles next = chip.clock().next_event_time();
+        const nwsim::Cycles next = chip.time().next_event_time();
         if (next == nwsim::kNever) {
             throw nwsim::host::SleepForever("WFI with no event that could wake the core");
         }
-        chip.clock().advance_to(next);
+        chip.time().advance_to(next);
         if (!pending) {
             return;
         }
@@ -103,7 +103,7 @@ void nw_host_wfe(void) {
 }
 void nw_host_sev(void) {}
 void nw_host_nop(void) {
-    current_chip().clock().advance(1);
+    current_chip().time().advance(1);
 }
 void nw_host_barrier(void) {}
 

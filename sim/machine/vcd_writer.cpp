@@ -41,7 +41,7 @@ VcdWriter::VcdWriter(Chip &chip, std::ostream &out) : chip_(chip), out_(out) {
         out_ << "$var wire 1 " << probe_ids_.back() << " " << pins.probe_name(p) << " $end\n";
     }
     out_ << "$upscope $end\n$enddefinitions $end\n";
-    last_time_ = picoseconds(chip.clock().now());
+    last_time_ = picoseconds(chip.time().now());
     out_ << "#" << last_time_ << "\n$dumpvars\n";
     for (unsigned pin = 0; pin < PinNet::kPins; ++pin) {
         out_ << (pins.level(pin) ? '1' : '0') << pin_ids_[pin] << "\n";
@@ -68,7 +68,7 @@ VcdWriter::VcdWriter(Chip &chip, std::ostream &out) : chip_(chip), out_(out) {
 }
 
 VcdWriter::~VcdWriter() {
-    out_ << "#" << picoseconds(chip_.clock().now()) << "\n";
+    out_ << "#" << picoseconds(chip_.time().now()) << "\n";
     out_.flush();
 }
 
@@ -80,7 +80,7 @@ std::uint64_t VcdWriter::picoseconds(Cycles cycles) const {
 }
 
 void VcdWriter::change(const std::string &id, bool level) {
-    const std::uint64_t now = picoseconds(chip_.clock().now());
+    const std::uint64_t now = picoseconds(chip_.time().now());
     if (now != last_time_ || !time_written_) {
         out_ << "#" << now << "\n";
         last_time_ = now;

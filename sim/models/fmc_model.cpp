@@ -21,7 +21,7 @@ constexpr std::uint32_t kClocks = FMC_MCLK_EN_BIT | FMC_HCLK_EN_BIT;
 }  // namespace
 
 FmcModel::FmcModel(Chip &chip)
-    : RegisterBank(chip, "FMC"), flash_(chip.program_flash()), port_(chip.clock(), kFifoDepth) {
+    : RegisterBank(chip, "FMC"), flash_(chip.program_flash()), port_(chip.time(), kFifoDepth) {
     port_.connect({[this](bool selected) { flash_.select(selected); },
                    [this](std::uint32_t mosi, unsigned bits, unsigned mode) {
                        return flash_.exchange(mosi, bits, mode);

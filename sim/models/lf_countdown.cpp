@@ -30,7 +30,7 @@ void LfCountdown::plan(double periods) {
     const ChipClocks &clocks = chip_.clocks();
     hz_ = clocks.lfclk_hz();
     periods_ = periods;
-    start_ = chip_.clock().now();
+    start_ = chip_.time().now();
     const double cycles = std::round(periods * static_cast<double>(clocks.hfclk) / hz_);
     event_ = chip_.clock().schedule_at(start_ + std::max<Cycles>(1, static_cast<Cycles>(cycles)),
                                        [this] { done_(); });
@@ -45,7 +45,7 @@ double LfCountdown::remaining() const {
     if (!running()) {
         return paused_ ? held_ : 0.0;
     }
-    const double elapsed = static_cast<double>(chip_.clock().now() - start_) * hz_ /
+    const double elapsed = static_cast<double>(chip_.time().now() - start_) * hz_ /
                            static_cast<double>(chip_.clocks().hfclk);
     return std::max(0.0, periods_ - elapsed);
 }

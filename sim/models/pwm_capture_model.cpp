@@ -74,7 +74,7 @@ std::uint16_t PwmCaptureModel::counter(unsigned ch) {
     if (!c.counting) {
         return c.frozen;
     }
-    return static_cast<std::uint16_t>(c.frozen + (clock().now() - c.start) / c.tick);
+    return static_cast<std::uint16_t>(c.frozen + (time().now() - c.start) / c.tick);
 }
 
 // The counter runs while `common_cnt_enable` is set, the block runs and the PWM clock is on; it
@@ -88,7 +88,7 @@ void PwmCaptureModel::follow_counter(unsigned ch) {
     const Cycles tick = tick_cycles(ch);
     if (running() && (control(ch) & COMMON_CNT_ENABLE_BIT) != 0 && tick != 0) {
         c.tick = tick;
-        c.start = clock().now();
+        c.start = time().now();
         c.counting = true;
     }
 }

@@ -143,7 +143,7 @@ void PwmChannelModel::start_cycle() {
         set_levels(false, false);
         return;
     }
-    cycle_start_ = clock().now();
+    cycle_start_ = time().now();
     next_ = 0;
     cycle_event_ = clock().schedule_at(cycle_start_ + pwm_clock_cycles(cycle_clocks_), [this] {
         edge_event_.cancel();
@@ -224,7 +224,7 @@ void PwmChannelModel::next_edge() {
     while (next_ < plan_.size()) {
         const Cycles at = cycle_start_ + pwm_clock_cycles(plan_[next_].at);
         if (at > now) {
-            edge_event_ = clock().schedule_at(at, [this] { next_edge(); });
+            edge_event_ = time().schedule_at(at, [this] { next_edge(); });
             break;
         }
         (plan_[next_].inverse ? inv : main) = plan_[next_].level;

@@ -73,7 +73,7 @@ void PwmTimerModel::start_phase(unsigned i, bool high) {
         }
     }
     t.high = high;
-    t.phase_start = clock().now();
+    t.phase_start = time().now();
     t.phase_clocks = clocks;
     set_output(i, high && (control(i) & TIMER_PWM_BIT) != 0);
     const bool next = phase_clocks(i, !high) == 0 ? high : !high;

@@ -19,7 +19,7 @@ std::uint32_t RtcModel::reference_count(Cycles since) const {
     auto &self = const_cast<RtcModel &>(*this);
     const std::uint64_t hfclk = self.chip().clocks().hfclk;
     const double seconds =
-        static_cast<double>(self.clock().now() - since) / static_cast<double>(hfclk);
+        static_cast<double>(self.time().now() - since) / static_cast<double>(hfclk);
     return static_cast<std::uint32_t>(
         std::lround(seconds * static_cast<double>(reference_hz(hfclk))));
 }
@@ -32,7 +32,7 @@ void RtcModel::ao_timer_written(const Write &w) {
     const std::uint32_t rose = w.value & ~w.previous & starts;
     if (rose != 0) {
         measuring_ = (rose & RTC_FREQ_TIMER_EN_BIT) != 0;
-        ao_timer_start_ = clock().now();
+        ao_timer_start_ = time().now();
         ao_timer_.start(std::max<std::uint32_t>(1, w.value & RTC_AO_TIMER_VALUE_MASK));
     } else if ((w.value & starts) == 0) {
         ao_timer_.cancel();
@@ -67,7 +67,7 @@ void RtcModel::calibrator_enable_written(const Write &w) {
 }
 
 void RtcModel::start_window() {
-    window_start_ = clock().now();
+    window_start_ = time().now();
     window_.start((peek(RTC_RCCAL_LFCFG_OFFSET) & LFDIV_MASK) + 1.0);
 }
 

@@ -78,7 +78,7 @@ std::uint32_t TimerModel::remaining_ticks() const {
     if (!event_.pending()) {
         return static_cast<std::uint32_t>(counting_ ? frozen_ticks_ : 0);
     }
-    const Cycles now = const_cast<TimerModel &>(*this).clock().now();
+    const Cycles now = const_cast<TimerModel &>(*this).time().now();
     const Cycles left = period_start_ + period_cycles_ - now;
     // Ticks not yet completed, rounded up: the count shows the tick in progress.
     const unsigned __int128 scaled = static_cast<unsigned __int128>(left) * period_ticks_;
@@ -108,10 +108,10 @@ void TimerModel::start_period(std::uint64_t ticks) {
     if (cycles == kNever || !running()) {
         return;  // no tick: the count waits
     }
-    period_start_ = clock().now();
+    period_start_ = time().now();
     period_cycles_ = cycles == 0 ? 1 : cycles;
     period_ticks_ = ticks;
-    event_ = clock().schedule_at(period_start_ + period_cycles_, [this] { expire(); });
+    event_ = time().schedule_at(period_start_ + period_cycles_, [this] { expire(); });
 }
 
 void TimerModel::expire() {

@@ -45,12 +45,12 @@ UartModel::UartModel(Chip &chip, unsigned index)
       rx_signal_(chip.pins().signal(instance() + "_RX")),
       cts_signal_(chip.pins().signal(instance() + "_CTS")),
       rts_signal_(chip.pins().signal(instance() + "_RTS")),
-      pin_tx_(chip.clock(),
+      pin_tx_(chip.time(),
               [this](bool level) {
                   this->chip().pins().drive_signal(tx_signal_, level ? Drive::High : Drive::Low);
               }),
       pin_rx_(
-          chip.clock(), [this] { return this->chip().pins().signal_level(rx_signal_, true); },
+          chip.time(), [this] { return this->chip().pins().signal_level(rx_signal_, true); },
           [this](const UartReceived &r) {
               std::uint32_t errors = r.parity_error ? PE_BIT : 0;
               errors |= r.framing_error ? FE_BIT : 0;

@@ -97,7 +97,7 @@ void WdtModel::restart() {
 void WdtModel::count(std::uint64_t ticks) {
     cancel();
     low_frequency_ = on_low_frequency();
-    start_ = clock().now();
+    start_ = time().now();
     ticks_ = ticks;
     const Cycles cycles =
         low_frequency_ ? chip().clocks().lf_periods_to_cycles(ticks) : ticks * kCyclesPerBusTick;
@@ -112,7 +112,7 @@ std::uint64_t WdtModel::remaining_ticks() {
     if (!event_.pending()) {
         return held_ticks_;
     }
-    const Cycles elapsed = clock().now() - start_;
+    const Cycles elapsed = time().now() - start_;
     const std::uint64_t done = low_frequency_ ? chip().clocks().cycles_to_lf_periods(elapsed)
                                               : elapsed / kCyclesPerBusTick;
     return done < ticks_ ? ticks_ - done : 0;

@@ -79,8 +79,8 @@ RegisterBank::RegisterBank(Chip &chip, std::string_view instance)
 
 RegisterBank::~RegisterBank() = default;
 
-Clock &RegisterBank::clock() {
-    return chip_.clock();
+Clock &RegisterBank::time() {
+    return chip_.time();
 }
 
 // A reset or clock field lives in a bank the board built before this one (CPR, CPR-AO).

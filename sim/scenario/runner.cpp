@@ -137,7 +137,7 @@ Cycles ScenarioRunner::cycles_for(std::uint64_t ns) const {
 }
 
 Cycles ScenarioRunner::now() const {
-    return std::max(machine_.cpu().cycles(), machine_.chip().clock().now());
+    return std::max(machine_.cpu().cycles(), machine_.chip().time().now());
 }
 
 ScenarioResult ScenarioRunner::run(const Script &script, Cycles limit) {
@@ -287,7 +287,7 @@ bool ScenarioRunner::advance(const Step &step, Cycles limit, std::string &reason
                 return true;
             case RunOutcome::SleepForever:
                 // Asleep with nothing scheduled: the time passes all the same.
-                machine_.chip().clock().advance_to(end);
+                machine_.chip().time().advance_to(end);
                 if (end < deadline) {
                     reason = "the run's time limit was reached";
                     return false;

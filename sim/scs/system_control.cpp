@@ -215,7 +215,7 @@ void SystemControl::write(std::uint32_t offset, std::uint32_t value) {
 }
 
 std::unique_ptr<SystemControl> make_system_control(Chip &chip) {
-    auto scs = std::make_unique<SystemControl>(chip.clock());
+    auto scs = std::make_unique<SystemControl>(chip.time());
     ExceptionState &exceptions = scs->exceptions();
     chip.set_irq_listener(
         [&exceptions](unsigned irq, bool asserted) { exceptions.set_irq_line(irq, asserted); });

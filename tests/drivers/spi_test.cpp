@@ -341,9 +341,9 @@ TEST_F(SpiFlash, OneOpcodeCommandsGoOutInEightBitFrames) {
 
 TEST_F(SpiFlash, WakeUpWaitsTheReleaseTime) {
     ASSERT_EQ(nw_spi_flash_power_down(SPI2_IDX), NR_OK);
-    const nwsim::Cycles start = chip.clock().now();
+    const nwsim::Cycles start = chip.time().now();
     EXPECT_EQ(nw_spi_flash_wake_up(SPI2_IDX), NR_OK);
-    EXPECT_GE(chip.clock().now() - start, nwsim::Cycles{SPI_FLASH_RELEASE_US * 32});
+    EXPECT_GE(chip.time().now() - start, nwsim::Cycles{SPI_FLASH_RELEASE_US * 32});
     EXPECT_FALSE(flash.powered_down());
     EXPECT_EQ(sent(), (std::vector<Bytes>{{CMD_PWRDWN}, {CMD_RELEASE_PWRDWN}}));
 }

@@ -66,9 +66,9 @@ TEST_F(SwI2c, ReadByteSendsBlockBitsWordAddressAndRepeatedStart) {
 
 TEST_F(SwI2c, BytesWrittenReadBackAcrossAPageBoundary) {
     std::uint8_t data[] = {0x11, 0x22, 0x33};
-    const nwsim::Cycles start = chip.clock().now();
+    const nwsim::Cycles start = chip.time().now();
     EXPECT_EQ(at24cxx_write_nbytes(0x0FF, data, 3), NR_OK);
-    EXPECT_GE(chip.clock().now() - start, nwsim::Cycles{3 * 10 * 32000}) << "10 ms write cycles";
+    EXPECT_GE(chip.time().now() - start, nwsim::Cycles{3 * 10 * 32000}) << "10 ms write cycles";
     EXPECT_EQ(eeprom.log, "S A0+ FF+ 11+ P S A2+ 00+ 22+ P S A2+ 01+ 33+ P");
     EXPECT_EQ(eeprom.memory[0x0FF], 0x11);
     EXPECT_EQ(eeprom.memory[0x100], 0x22);

@@ -76,9 +76,9 @@ TEST_F(SysTickDelay, WaitLastsTheRequestedTimeAtEveryCoreClock) {
     for (const auto &c : clocks) {
         SCOPED_TRACE(c.hfclk);
         use_hfclk(c.hfclk);
-        const nwsim::Cycles start = chip.clock().now();
+        const nwsim::Cycles start = chip.time().now();
         delay_us(250);
-        const nwsim::Cycles elapsed = chip.clock().now() - start;
+        const nwsim::Cycles elapsed = chip.time().now() - start;
         EXPECT_EQ(peek(0xE000E014), 250 * c.unit - c.unit + 1);
         // (nus - 1) microseconds and two clocks, plus the cost of the register accesses.
         EXPECT_GE(elapsed, 249u * c.unit);
@@ -87,16 +87,16 @@ TEST_F(SysTickDelay, WaitLastsTheRequestedTimeAtEveryCoreClock) {
 }
 
 TEST_F(SysTickDelay, OneMicrosecondIsAFewClocks) {
-    const nwsim::Cycles start = chip.clock().now();
+    const nwsim::Cycles start = chip.time().now();
     delay_us(1);
     EXPECT_EQ(peek(0xE000E014), 1u);
-    EXPECT_LT(chip.clock().now() - start, 32u);
+    EXPECT_LT(chip.time().now() - start, 32u);
 }
 
 TEST_F(SysTickDelay, MillisecondsAreThousandMicrosecondWaits) {
-    const nwsim::Cycles start = chip.clock().now();
+    const nwsim::Cycles start = chip.time().now();
     delay_ms(3);
-    const nwsim::Cycles elapsed = chip.clock().now() - start;
+    const nwsim::Cycles elapsed = chip.time().now() - start;
     EXPECT_GE(elapsed, 3u * 999 * 32);
     EXPECT_LE(elapsed, 3u * 1000 * 32 + 200);
     int reloads = 0;

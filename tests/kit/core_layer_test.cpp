@@ -76,10 +76,10 @@ TEST_F(CoreLayer, GlobalIntRestoreLeavesAnOuterMaskInPlace) {
 }
 
 TEST_F(CoreLayer, NopCostsOneCycle) {
-    const nwsim::Cycles start = chip.clock().now();
+    const nwsim::Cycles start = chip.time().now();
     __NOP();
     __NOP();
-    EXPECT_EQ(chip.clock().now(), start + 2);
+    EXPECT_EQ(chip.time().now(), start + 2);
 }
 
 TEST_F(CoreLayer, WfiSleepsUntilAnEnabledInterruptIsPendingEvenWithInterruptsMasked) {
@@ -95,11 +95,11 @@ TEST_F(CoreLayer, WfiSleepsUntilAnEnabledInterruptIsPendingEvenWithInterruptsMas
     const nwsim::Cycles start = chip.clock().now();
     __WFI();
     EXPECT_EQ(events, 2);
-    EXPECT_EQ(chip.clock().now(), start + 300);
+    EXPECT_EQ(chip.time().now(), start + 300);
     EXPECT_EQ(NVIC_GetPendingIRQ(TIMER1_IRQn), 1u);
 
-    __WFI();                                         // still pending: returns at once
-    EXPECT_EQ(chip.clock().now(), start + 300 + 2);  // the register read above
+    __WFI();                                        // still pending: returns at once
+    EXPECT_EQ(chip.time().now(), start + 300 + 2);  // the register read above
 
     NVIC_DisableIRQ(TIMER1_IRQn);
     EXPECT_THROW(__WFI(), nwsim::host::SleepForever);  // the event at 900 wakes nothing

@@ -138,16 +138,16 @@ TEST_F(SystemControlTest, SysTickCountsDownCoreCyclesAndLatchesCountFlagUntilRea
     write(kSysTickVal, 12345);  // any write clears the count
     EXPECT_EQ(read(kSysTickVal), 0u);
     write(kSysTickCtrl, 5);  // enable, core clock, no interrupt
-    chip.clock().advance(1);
+    chip.time().advance(1);
     EXPECT_EQ(read(kSysTickVal), 99u) << "reloads on the cycle after 0";
-    chip.clock().advance(98);
+    chip.time().advance(98);
     EXPECT_EQ(read(kSysTickVal), 1u);
     EXPECT_EQ(read(kSysTickCtrl) & kCountFlag, 0u);
-    chip.clock().advance(1);
+    chip.time().advance(1);
     EXPECT_EQ(read(kSysTickVal), 0u);
     EXPECT_EQ(read(kSysTickCtrl), 5u | kCountFlag);
     EXPECT_EQ(read(kSysTickCtrl), 5u) << "a read clears COUNTFLAG";
-    chip.clock().advance(100 * 3);
+    chip.time().advance(100 * 3);
     EXPECT_EQ(read(kSysTickCtrl) & kCountFlag, kCountFlag) << "wraps since the last read";
     EXPECT_FALSE(exceptions.pending(kSysTick)) << "TICKINT is off";
 }
@@ -155,7 +155,7 @@ TEST_F(SystemControlTest, SysTickCountsDownCoreCyclesAndLatchesCountFlagUntilRea
 TEST_F(SystemControlTest, SysTickValWriteClearsCountFlag) {
     write(kSysTickLoad, 9);
     write(kSysTickCtrl, 5);
-    chip.clock().advance(50);
+    chip.time().advance(50);
     write(kSysTickVal, 0);
     EXPECT_EQ(read(kSysTickCtrl) & kCountFlag, 0u);
 }
@@ -164,18 +164,18 @@ TEST_F(SystemControlTest, SysTickInterruptPendsAtEachWrap) {
     write(kSysTickLoad, 9);
     write(kSysTickVal, 0);
     write(kSysTickCtrl, 7);  // period: 10 cycles, first wrap at cycle 10
-    chip.clock().advance(9);
+    chip.time().advance(9);
     EXPECT_FALSE(exceptions.pending(kSysTick));
-    chip.clock().advance(1);
+    chip.time().advance(1);
     EXPECT_TRUE(exceptions.pending(kSysTick));
     exceptions.clear_pending(kSysTick);
-    chip.clock().advance(9);
+    chip.time().advance(9);
     EXPECT_FALSE(exceptions.pending(kSysTick));
-    chip.clock().advance(1);
+    chip.time().advance(1);
     EXPECT_TRUE(exceptions.pending(kSysTick));
     write(kSysTickCtrl, 0);
     exceptions.clear_pending(kSysTick);
-    chip.clock().advance(100);
+    chip.time().advance(100);
     EXPECT_FALSE(exceptions.pending(kSysTick)) << "disabled";
 }
 

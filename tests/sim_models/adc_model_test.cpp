@@ -76,9 +76,9 @@ TEST_F(AdcModelTest, InterruptPathAveragesOneThresholdOfSamples) {
     nw_adc_enable_it(ADC_INT_READ_REQ_INT_SET);
     nw_adc_enable();
     const Cycles conversion = adc().conversion_cycles();
-    chip.clock().advance(7 * conversion);
+    chip.time().advance(7 * conversion);
     EXPECT_FALSE(chip.irq_line(kGadcIrq));
-    chip.clock().advance(conversion);
+    chip.time().advance(conversion);
     ASSERT_TRUE(chip.irq_line(kGadcIrq));
     nw_adc_disable();
     GADC_Handler();
@@ -92,23 +92,23 @@ TEST_F(AdcModelTest, ConvertsOnlyWhileEnabledPoweredAndClockedAtTheDividersRate)
     // 1 MHz ADC clock, 16 clocks a conversion: 16 us = 512 cycles of 32 MHz.
     EXPECT_EQ(adc().conversion_cycles(), 512u);
     nw_adc_ch_not_auto_set(0);
-    chip.clock().advance(10'000);
+    chip.time().advance(10'000);
     EXPECT_EQ(adc().fifo_words(), 0u) << "not enabled";
 
     ADC_RF_CTL_REG |= PD_ADC_BIT;
     nw_adc_enable();
-    chip.clock().advance(10'000);
+    chip.time().advance(10'000);
     EXPECT_EQ(adc().fifo_words(), 0u) << "powered down";
 
     ADC_RF_CTL_REG &= ~PD_ADC_BIT;
-    chip.clock().advance(4 * 512 - 1);
+    chip.time().advance(4 * 512 - 1);
     EXPECT_EQ(adc().fifo_words(), 1u);
-    chip.clock().advance(1);
+    chip.time().advance(1);
     EXPECT_EQ(adc().fifo_words(), 2u);
 
     // Bus clock off: no conversions.
     CPR_CTLAPBCLKEN_GRCTL_REG = GPADC_PCLK_EN_BIT << 16;
-    chip.clock().advance(10'000);
+    chip.time().advance(10'000);
     EXPECT_FALSE(adc().converting());
 }
 
@@ -118,7 +118,7 @@ TEST_F(AdcModelTest, FullFifoRaisesTheErrorFlagAndFlushEmptiesIt) {
     nw_adc_ch_not_auto_set(1);
     nw_adc_fifo_req_len_set(15);
     nw_adc_enable();
-    chip.clock().advance(40 * adc().conversion_cycles());
+    chip.time().advance(40 * adc().conversion_cycles());
     EXPECT_EQ(adc().fifo_words(), 16u);
     EXPECT_NE(ADC_INT_RAW_REG & FIFO_ERROR_RAW_BIT, 0u);
     EXPECT_NE(nw_adc_it_get() & ADC_INT_FIFO_ERROR_INT_SET, 0);

@@ -87,12 +87,12 @@ TEST_F(At24cxxTest, PageWriteWrapsInThePageAndLandsAfterTheWriteCycle) {
     ASSERT_TRUE(write(0x52, {0x1D, 1, 2, 3, 4, 5}));
     EXPECT_TRUE(eeprom.busy());
     EXPECT_EQ(eeprom.memory()[0x21D], 0xFF) << "not yet written";
-    chip.clock().advance(ms(5) - 1);
+    chip.time().advance(ms(5) - 1);
     EXPECT_FALSE(write(0x50, {}, true)) << "the address is NACKed during the write cycle";
     bus.start();
     EXPECT_FALSE(bus.address(0x52, true));
     bus.stop();
-    chip.clock().advance(1);
+    chip.time().advance(1);
     EXPECT_FALSE(eeprom.busy());
     EXPECT_EQ(read(0x52, 0x1D, 3), (std::vector<std::uint8_t>{1, 2, 3}));
     EXPECT_EQ(read(0x52, 0x10, 3), (std::vector<std::uint8_t>{4, 5, 0xFF}));
@@ -104,7 +104,7 @@ TEST_F(At24cxxTest, PageWriteWrapsInThePageAndLandsAfterTheWriteCycle) {
         page.push_back(0x80 + i);
     }
     ASSERT_TRUE(write(0x50, page));
-    chip.clock().advance(ms(5));
+    chip.time().advance(ms(5));
     EXPECT_EQ(eeprom.memory()[0x40], 0x90);
     EXPECT_EQ(eeprom.memory()[0x41], 0x81);
     EXPECT_EQ(eeprom.memory()[0x4F], 0x8F);
@@ -133,9 +133,9 @@ TEST_F(At24cxxTest, OnlyAStopAfterDataStartsAWriteCycle) {
 
     // The write cycle follows the configured time.
     ASSERT_TRUE(write(0x50, {0x00, 0x01}));
-    chip.clock().advance(ms(10) - 1);
+    chip.time().advance(ms(10) - 1);
     EXPECT_TRUE(eeprom.busy());
-    chip.clock().advance(1);
+    chip.time().advance(1);
     EXPECT_FALSE(eeprom.busy());
 }
 

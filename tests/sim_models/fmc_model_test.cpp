@@ -107,9 +107,9 @@ TEST_F(FmcModelTest, ByteRangeWriteReachesTheArrayAndTheWindowAndTakesTheEraseTi
     flash.write(0x7F000, old);
     std::vector<std::uint8_t> data(40);
     std::iota(data.begin(), data.end(), std::uint8_t{1});
-    const nwsim::Cycles start = chip.clock().now();
+    const nwsim::Cycles start = chip.time().now();
     ASSERT_EQ(nw_fmc_spi_flash_write(0x7F0EC, data.data(), 40), 0);  // crosses a page boundary
-    EXPECT_GE(chip.clock().now() - start, 2 * cycles(nwsim::SerialFlash::kPageEraseSeconds));
+    EXPECT_GE(chip.time().now() - start, 2 * cycles(nwsim::SerialFlash::kPageEraseSeconds));
     for (std::uint32_t a = 0x7F000; a < 0x7F200; ++a) {
         const std::uint8_t want = a >= 0x7F0EC && a < 0x7F114 ? data[a - 0x7F0EC] : 0x5A;
         ASSERT_EQ(flash.byte(a), want) << std::hex << a;
@@ -158,7 +158,7 @@ TEST_F(FmcModelTest, WindowUnreadableWhileBusyPoweredDownOrSwitchedOff) {
     }
     EXPECT_TRUE(flash.busy());
     EXPECT_FALSE(chip.flash_window_readable());
-    chip.clock().advance(cycles(nwsim::SerialFlash::kSectorEraseSeconds));
+    chip.time().advance(cycles(nwsim::SerialFlash::kSectorEraseSeconds));
     EXPECT_FALSE(flash.busy());
     EXPECT_TRUE(chip.flash_window_readable());
 

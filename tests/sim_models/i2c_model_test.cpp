@@ -143,7 +143,7 @@ TEST_F(I2cModelTest, NoFunctionalClockNoTransfer) {
     master();
     clock_off();
     I2C_DATA_CMD_REG = 0x42 | I2C_STOP_BIT;
-    chip.clock().advance(1'000'000);
+    chip.time().advance(1'000'000);
     EXPECT_EQ(device.log(), "");
     EXPECT_EQ(peek(I2C_TXFLR_ADDR), 1u);
     clock_on(0);

@@ -54,11 +54,11 @@ TEST(PinStimulus, AWaveTogglesThePinAtItsFrequencyAndDuty) {
     std::vector<std::pair<nwsim::Cycles, bool>> edges;
     auto watch = chip.pins().watch([&](unsigned pin, bool level) {
         if (pin == 9) {
-            edges.emplace_back(chip.clock().now(), level);
+            edges.emplace_back(chip.time().now(), level);
         }
     });
     EXPECT_TRUE(chip.pins().level(9));
-    chip.clock().advance(64000);
+    chip.time().advance(64000);
     using E = std::pair<nwsim::Cycles, bool>;
     EXPECT_EQ(edges, (std::vector<E>{{8000, false}, {32000, true}, {40000, false}, {64000, true}}));
 }

@@ -38,9 +38,9 @@ TEST_F(PowerModelTest, OnlyUnmaskedInterruptsWakeTheCore) {
         chip.clock().post_in(1000, [&] { chip.set_irq_line(UART0_IRQn, true); });
         chip.clock().post_in(5000, [&] { chip.set_irq_line(GPIO_IRQn, true); });
         __WFI();
-        EXPECT_EQ(chip.clock().now() - start, c.woken_at);
+        EXPECT_EQ(chip.time().now() - start, c.woken_at);
         EXPECT_TRUE(NVIC_GetPendingIRQ(UART0_IRQn)) << "a masked wake source still pends";
-        chip.clock().advance(5000);
+        chip.time().advance(5000);
         chip.set_irq_line(UART0_IRQn, false);
         chip.set_irq_line(GPIO_IRQn, false);
         NVIC_ClearPendingIRQ(UART0_IRQn);

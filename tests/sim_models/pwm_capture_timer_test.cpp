@@ -50,7 +50,7 @@ class PwmCaptureTimerTest : public nwtest::ChipFixture {
     }
     // Advances to `when`, serving the PWM interrupt as the core would.
     void run_to(Cycles when) {
-        chip.clock().advance_to(when);
+        chip.time().advance_to(when);
         if (chip.irq_line(kPwmIrq)) {
             PWM_Handler();
         }
@@ -66,8 +66,8 @@ class PwmCaptureTimerTest : public nwtest::ChipFixture {
                                  [&gpio, high] { gpio.drive_input(kCapturePin, high); });
         }
         const Cycles end = start + periods * period;
-        while (chip.clock().now() < end) {
-            run_to(chip.clock().now() + 16);
+        while (chip.time().now() < end) {
+            run_to(chip.time().now() + 16);
         }
     }
     static std::vector<unsigned> gaps(const std::vector<uint16_t> &values) {
@@ -152,7 +152,7 @@ TEST_F(PwmCaptureTimerTest, TimersAlternateTheirLowAndHighCounts) {
     auto watch = chip.pins().watch_probes([&](nwsim::PinNet::Probe probe, bool level) {
         for (unsigned t : {0u, 1u}) {
             if (probe == timers.probe(t)) {
-                edges.push_back({t, level, chip.clock().now()});
+                edges.push_back({t, level, chip.time().now()});
             }
         }
     });
@@ -165,7 +165,7 @@ TEST_F(PwmCaptureTimerTest, TimersAlternateTheirLowAndHighCounts) {
         nw_pwm_timer_set_high_cnt(t, 100);
         nw_pwm_timer_start(t);
     }
-    chip.clock().advance(1700);
+    chip.time().advance(1700);
     std::vector<Cycles> t0, t1;
     for (const Edge &e : edges) {
         std::vector<Cycles> &times = e.timer == 0 ? t0 : t1;
@@ -183,7 +183,7 @@ TEST_F(PwmCaptureTimerTest, TimersAlternateTheirLowAndHighCounts) {
     // Full duty in 0-100 % mode: a low count of 0 keeps the output high.
     nw_pwm_timer_set_low_cnt(0, 0);
     nw_pwm_timer_start(0);
-    chip.clock().advance(5000);
+    chip.time().advance(5000);
     EXPECT_TRUE(timers.output(0));
 }
 

@@ -31,7 +31,7 @@ class PwmModelTest : public nwtest::ChipFixture {
     PwmModelTest() {
         pwm_clk_init_state = STATE_UNINITIALIZED;
         watch_ = chip.pins().watch([this](unsigned pin, bool level) {
-            edges_[pin].push_back({chip.clock().now(), level});
+            edges_[pin].push_back({chip.time().now(), level});
         });
     }
     static PWM_InitCfg_t config(uint8_t mode, uint32_t acc, uint32_t duty, uint8_t pin) {
@@ -46,7 +46,7 @@ class PwmModelTest : public nwtest::ChipFixture {
         cfg.OutputPin = pin;
         return cfg;
     }
-    void run_for(Cycles cycles) { chip.clock().advance(cycles); }
+    void run_for(Cycles cycles) { chip.time().advance(cycles); }
     // Edges of `pin` from `from` on.
     std::vector<Edge> edges(unsigned pin, Cycles from = 0) {
         std::vector<Edge> out;
@@ -141,25 +141,25 @@ TEST_F(PwmModelTest, CycleAndDutyOnThePinFollowTheCounterArithmetic) {
 TEST_F(PwmModelTest, SchedulesOneEventPerEdgeAndNothingWhileStopped) {
     PWM_InitCfg_t cfg = config(PWM_EN_MODE_EDGE_ALIGNED, 1000, 250, 12);
     nw_pwm_init(2, &cfg);
-    const std::size_t idle = chip.clock().pending_events();
+    const std::size_t idle = chip.time().pending_events();
     nw_pwm_start(2);
-    EXPECT_LE(chip.clock().pending_events(), idle + 2);  // the next edge and the cycle end
+    EXPECT_LE(chip.time().pending_events(), idle + 2);  // the next edge and the cycle end
     nw_pwm_stop(2);
-    EXPECT_EQ(chip.clock().pending_events(), idle);
+    EXPECT_EQ(chip.time().pending_events(), idle);
 }
 
 TEST_F(PwmModelTest, NewDutyTakesEffectAtTheNextCycleAfterTheUpdateWrite) {
     PWM_InitCfg_t cfg = config(PWM_EN_MODE_EDGE_ALIGNED, 1000, 250, 12);
     nw_pwm_init(2, &cfg);
     nw_pwm_start(2);
-    const Cycles start = chip.clock().now();
+    const Cycles start = chip.time().now();
     run_for(1100 * kUs);  // inside the second cycle, after its 250 us high time
     // The duty registers without the update write change nothing.
     pwm_ocpy__ocpy_ratio__setf(2, 600);
     run_for(1000 * kUs);
     EXPECT_EQ(shape(12).high, 250 * kUs);
     nw_pwm_dutycycle_set(2, PWM_EN_MODE_EDGE_ALIGNED, 1000, 600);
-    const Cycles update = chip.clock().now();
+    const Cycles update = chip.time().now();
     run_for(3000 * kUs);
     const std::vector<Edge> after = edges(12, update);
     ASSERT_GE(after.size(), 2u);
@@ -184,7 +184,7 @@ TEST_F(PwmModelTest, ChannelsOnTheCommonEnableStartTogetherThroughChannelZero) {
     run_for(300 * kUs);
     EXPECT_TRUE(edges(12).empty());
     nw_pwm_start_all();
-    const Cycles start = chip.clock().now();
+    const Cycles start = chip.time().now();
     run_for(350 * kUs);
     ASSERT_FALSE(edges(12).empty());
     ASSERT_FALSE(edges(0).empty());
@@ -204,7 +204,7 @@ TEST_F(PwmModelTest, ComplementaryOutputIsTheInverseWithDeadTimeAtBothEdges) {
     constexpr Cycles kDead = 8;
     nw_pwm_init(0, &cfg);
     nw_pwm_start(0);
-    const Cycles start = chip.clock().now();
+    const Cycles start = chip.time().now();
     run_for(350 * kUs);
     const std::vector<Edge> main = edges(2, start);
     const std::vector<Edge> inv = edges(3, start);

@@ -40,8 +40,8 @@ class RtcModelTest : public nwtest::ChipFixture {
         auto &rtc = chip.bank("RTC");
         return chip.irq_line(rtc.irq_line());
     }
-    Cycles now() { return chip.clock().now(); }
-    void advance_to(Cycles when) { chip.clock().advance_to(when); }
+    Cycles now() { return chip.time().now(); }
+    void advance_to(Cycles when) { chip.time().advance_to(when); }
     // A 24-hour day on the crystal, counting from `start`, weekday `weekday`, with `icr` enables.
     Cycles start_day(std::uint32_t start, std::uint32_t weekday, std::uint32_t icr) {
         chip.clocks().set_lf_source(nwsim::LowFrequencySource::Crystal);

@@ -58,10 +58,10 @@ class SpiModelTest : public nwtest::ChipFixture {
         SPI_SE_REG(idx) = SSI_SS0_BIT;
         nwsim::model<nwsim::SpiModel>(chip, "SPI" + std::to_string(idx)).attach(&device);
     }
-    void run(Cycles cycles) { chip.clock().advance(cycles); }
+    void run(Cycles cycles) { chip.time().advance(cycles); }
     std::uint32_t take(unsigned idx) { return SPI_DATA_REG(idx); }
 
-    Device device{chip.clock()};
+    Device device{chip.time()};
 };
 
 TEST_F(SpiModelTest, FrameTimeFromFrameSizeDividerAndControllerClock) {

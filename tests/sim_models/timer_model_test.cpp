@@ -26,8 +26,8 @@ class TimerModelTest : public nwtest::ChipFixture {
     }
     nwsim::RegisterBank &bank(const char *name) { return chip.bank(name); }
     bool line(const char *name) { return chip.irq_line(bank(name).irq_line()); }
-    Cycles now() { return chip.clock().now(); }
-    void advance_to(Cycles when) { chip.clock().advance_to(when); }
+    Cycles now() { return chip.time().now(); }
+    void advance_to(Cycles when) { chip.time().advance_to(when); }
     // Time such that the next register access happens at `when` (an access costs a few cycles).
     void access_at(Cycles when) { advance_to(when - nwsim::host::kAccessCycles); }
 

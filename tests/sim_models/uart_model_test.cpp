@@ -57,8 +57,8 @@ class UartModelTest : public nwtest::ChipFixture {
     void record(unsigned idx) {
         uart(idx).set_tx_sink([this](std::uint8_t byte) { sent.push_back({byte, now()}); });
     }
-    Cycles now() { return chip.clock().now(); }
-    void advance_to(Cycles when) { chip.clock().advance_to(when); }
+    Cycles now() { return chip.time().now(); }
+    void advance_to(Cycles when) { chip.time().advance_to(when); }
     // Register reads that take no virtual time (their side effects happen as on the bus).
     std::uint32_t lsr(unsigned idx) { return peek(UART_TSR_ADDR(idx)); }
     std::uint32_t iid(unsigned idx) { return peek(UART_IIR_ADDR(idx)) & IID_MASK; }
@@ -153,7 +153,7 @@ TEST_F(UartModelTest, FullTransmitFifoDropsFurtherBytes) {
         for (char ch : c.written) {
             UART_THR_REG(1) = static_cast<std::uint8_t>(ch);
         }
-        chip.clock().advance(20 * kFrame);
+        chip.time().advance(20 * kFrame);
         std::string delivered;
         for (const Sent &s : sent) {
             delivered += static_cast<char>(s.byte);
@@ -168,7 +168,7 @@ TEST_F(UartModelTest, FullTransmitFifoDropsFurtherBytes) {
     }
     UART_FCR_REG(1) = FIFO_ENABLE_BIT | XMIT_FIFO__RESET_BIT;
     EXPECT_EQ(lsr(1) & THRE_BIT, THRE_BIT);
-    chip.clock().advance(5 * kFrame);
+    chip.time().advance(5 * kFrame);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].byte, 'k');
 }
@@ -188,7 +188,7 @@ TEST_F(UartModelTest, ReceivedBytesArriveOneFrameApart) {
 
     // A receive FIFO reset empties it.
     uart(2).feed("ab");
-    chip.clock().advance(2 * kFrame);
+    chip.time().advance(2 * kFrame);
     UART_FCR_REG(2) = FIFO_ENABLE_BIT | RCVR_FIFO__RESET_BIT;
     EXPECT_EQ(lsr(2) & DR_BIT, 0u);
 }
@@ -208,7 +208,7 @@ TEST_F(UartModelTest, OverrunSetsOeUntilTheLineStatusIsRead) {
         SCOPED_TRACE(c.what);
         start(0, c.fcr);
         uart(0).feed(c.fed);
-        chip.clock().advance(c.fed.size() * kFrame);
+        chip.time().advance(c.fed.size() * kFrame);
         EXPECT_EQ(lsr(0) & (DR_BIT | OE_BIT), DR_BIT | OE_BIT);
         EXPECT_EQ(lsr(0) & OE_BIT, 0u);
         EXPECT_EQ(drain(0), c.read);
@@ -272,7 +272,7 @@ TEST_F(UartModelTest, CharacterTimeoutCountsFromTheLastRead) {
     advance_to(t0 + 8 * kFrame);
     EXPECT_EQ(iid(1), 0xCu);
     EXPECT_EQ(drain(1), "bc");
-    chip.clock().advance(10 * kFrame);
+    chip.time().advance(10 * kFrame);
     EXPECT_EQ(iid(1), 0x1u) << "no timeout with an empty FIFO";
 
     // With the one-byte trigger, bytes left unread by a late handler also time out.
@@ -316,7 +316,7 @@ TEST_F(UartModelTest, InterruptLineFollowsTheEnable) {
         SCOPED_TRACE(testing::Message() << "UART" << idx);
         start(idx);
         uart(idx).receive('x');
-        chip.clock().advance(kFrame);
+        chip.time().advance(kFrame);
         EXPECT_FALSE(chip.irq_line(kIrq[idx])) << "data ready, not enabled";
         UART_IER_REG(idx) = ERDAI_BIT;
         EXPECT_TRUE(chip.irq_line(kIrq[idx]));
@@ -346,9 +346,9 @@ TEST_F(UartModelTest, ResetPulseEmptiesTheFifosAndRestoresResetValues) {
     record(1);
     UART_IER_REG(1) = ERDAI_BIT | ETHEI_BIT;
     uart(1).feed("abcd");
-    chip.clock().advance(2 * kFrame + 10);  // 'a' and 'b' received, 'c' on the line
-    UART_THR_REG(1) = 'x';                  // shifting
-    UART_THR_REG(1) = 'y';                  // waiting
+    chip.time().advance(2 * kFrame + 10);  // 'a' and 'b' received, 'c' on the line
+    UART_THR_REG(1) = 'x';                 // shifting
+    UART_THR_REG(1) = 'y';                 // waiting
     ASSERT_TRUE(chip.irq_line(12));
 
     cpr_rstctl_subrst_sw__uart1_rstn__setf(0);
@@ -359,12 +359,12 @@ TEST_F(UartModelTest, ResetPulseEmptiesTheFifosAndRestoresResetValues) {
     EXPECT_EQ(UART_IER_REG(1), 0u);
     EXPECT_EQ(UART_TCR_REG(1), 0u);
     EXPECT_EQ(uart(1).frame_cycles(), 0u) << "the divisor is 0 again: no clock";
-    chip.clock().advance(10 * kFrame);
+    chip.time().advance(10 * kFrame);
     EXPECT_TRUE(sent.empty()) << "what was shifting or waiting is gone";
     EXPECT_EQ(uart(1).input_pending(), 1u) << "'c' was lost in flight, 'd' waits for a clock";
 
     start(1);
-    chip.clock().advance(kFrame);
+    chip.time().advance(kFrame);
     EXPECT_EQ(drain(1), "d");
 }
 
@@ -377,7 +377,7 @@ TEST_F(UartModelTest, HeldInResetOrWithoutBusClockTheUartReadsResetValues) {
         ASSERT_EQ(UART_TSR_REG(0) & THRE_BIT, 0u);
     }
     UART_THR_REG(0) = 'a';
-    chip.clock().advance(100 * kFrame);
+    chip.time().advance(100 * kFrame);
     EXPECT_TRUE(sent.empty());
 
     // Out of reset (a direct store into CPR counts at the next access), but no bus clock: writes
@@ -394,10 +394,10 @@ TEST_F(UartModelTest, HeldInResetOrWithoutBusClockTheUartReadsResetValues) {
 
 TEST_F(UartModelTest, InputWaitsUntilTheReceiverRuns) {
     uart(0).feed("ok");
-    chip.clock().advance(10 * kFrame);
+    chip.time().advance(10 * kFrame);
     EXPECT_EQ(uart(0).input_pending(), 2u);
     start(0);
-    chip.clock().advance(2 * kFrame);
+    chip.time().advance(2 * kFrame);
     EXPECT_EQ(drain(0), "ok");
 }
 

@@ -38,7 +38,7 @@ class UartPinsTest : public nwtest::ChipFixture {
         for (char c : text) {
             UART_THR_REG(0) = static_cast<std::uint8_t>(c);
         }
-        chip.clock().advance((text.size() + 1) * kFrame);
+        chip.time().advance((text.size() + 1) * kFrame);
     }
     std::string drain() {
         std::string text;
@@ -61,10 +61,10 @@ TEST_F(UartPinsTest, TransmitReachesTheTerminalOnlyThroughItsRoutedPin) {
 
 TEST_F(UartPinsTest, TheTerminalWaitsForAListeningUartThenIsReceived) {
     terminal.type("abc");
-    chip.clock().advance(10 * kFrame);
+    chip.time().advance(10 * kFrame);
     EXPECT_EQ(terminal.pending(), 3u);  // nothing listens on pin 19
     route_console_pins();
-    chip.clock().advance(4 * kFrame);
+    chip.time().advance(4 * kFrame);
     EXPECT_EQ(terminal.pending(), 0u);
     EXPECT_EQ(drain(), "abc");
     EXPECT_EQ(UART_TSR_REG(0) & (PE_BIT | FE_BIT), 0u);
@@ -87,7 +87,7 @@ TEST_F(UartPinsTest, AFormatMismatchWithTheLineSetsTheErrorBits) {
         UART_TCR_REG(0) = c.tcr;
         (void)UART_TSR_REG(0);  // clear earlier errors
         terminal.type(std::string(1, static_cast<char>(c.byte)));
-        chip.clock().advance(3 * kFrame);  // the terminal waits a frame after a format change
+        chip.time().advance(3 * kFrame);  // the terminal waits a frame after a format change
         EXPECT_EQ(UART_TSR_REG(0) & (PE_BIT | FE_BIT), c.errors);
         drain();
     }
@@ -111,11 +111,11 @@ TEST_F(UartPinsTest, FlowControlHoldsTransmissionWhileCtsIsHighAndRaisesRtsWhenF
     send("held");
     EXPECT_EQ(seen, "free");
     pins.drive(bench, 20, nwsim::Drive::Low);
-    chip.clock().advance(5 * kFrame);
+    chip.time().advance(5 * kFrame);
     EXPECT_EQ(seen, "freeheld");
 
     terminal.type("x");  // the trigger level is one byte
-    chip.clock().advance(3 * kFrame);
+    chip.time().advance(3 * kFrame);
     EXPECT_TRUE(pins.level(21)) << "RTS deasserted at the trigger level";
     EXPECT_EQ(drain(), "x");
     EXPECT_FALSE(pins.level(21));

@@ -50,8 +50,8 @@ class WdtModelTest : public nwtest::ChipFixture {
         WDT_CR_REG = (interrupt_first ? WDT_RMOD_BIT : 0) | WDT_EN_BIT;
         return now();
     }
-    Cycles now() { return chip.clock().now(); }
-    void advance_to(Cycles when) { chip.clock().advance_to(when); }
+    Cycles now() { return chip.time().now(); }
+    void advance_to(Cycles when) { chip.time().advance_to(when); }
     bool line() { return chip.irq_line(WDT_IRQn); }
 
     std::vector<Request> requests;

@@ -75,7 +75,7 @@ class Chip {
     Chip(const Chip &) = delete;
     Chip &operator=(const Chip &) = delete;
 
-    Clock &clock() { return clock_; }
+    Clock &time() { return clock_; }
     Bus &bus() { return bus_; }
     CoreState &core() { return core_; }
     // The high- and low-frequency clocks the models schedule on.

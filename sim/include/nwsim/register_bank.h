@@ -140,7 +140,7 @@ class RegisterBank : public Peripheral {
     virtual void on_clock_change() {}
 
     Chip &chip() { return chip_; }
-    Clock &clock();
+    Clock &time();
 
   private:
     struct Meta {

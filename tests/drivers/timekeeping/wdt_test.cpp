@@ -76,9 +76,9 @@ TEST_F(WatchdogDriver, External32kVariantRunsFromResetAndResetsTheSystem) {
     auto subscription = chip.on_reset_request(
         [&](nwsim::ResetScope scope, const char *) { resets.push_back(scope); });
     const nwsim::Cycles timeout = chip.clocks().lf_periods_to_cycles(1u << 16);
-    chip.clock().advance(timeout - timeout / 8);
+    chip.time().advance(timeout - timeout / 8);
     EXPECT_TRUE(resets.empty()) << "reset before the time-out";
-    chip.clock().advance(timeout / 4);
+    chip.time().advance(timeout / 4);
     EXPECT_EQ(resets, std::vector<nwsim::ResetScope>{nwsim::ResetScope::System});
 }
 
@@ -142,7 +142,7 @@ TEST_F(WatchdogDriver, StopSwitchesTheBusClockOnForItsWriteWhenItIsOff) {
     // Stopped indeed: no time-out follows.
     int resets = 0;
     auto subscription = chip.on_reset_request([&](nwsim::ResetScope, const char *) { ++resets; });
-    chip.clock().advance(10 * chip.clocks().lf_periods_to_cycles(1u << 16));
+    chip.time().advance(10 * chip.clocks().lf_periods_to_cycles(1u << 16));
     EXPECT_EQ(resets, 0);
 
     poke(kApbClkEn, 0x1);

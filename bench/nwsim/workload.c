@@ -3,8 +3,8 @@
 // sorted and walked, a small matrix multiply mixing 16- and 32-bit values, a table-driven state
 // machine over a byte buffer (a framed packet parser), a CRC-16, memcpy/memset of buffers, integer
 // division through the runtime library and snprintf into a RAM buffer. Every round's results fold
-// into a checksum; the program prints it through semihosting and exits with status 0 only when it is
-// the expected value, so a wrong answer fails the benchmark. ROUNDS is set at build time.
+// into a checksum; the program prints it through semihosting and exits with status 0 only when it
+// is the expected value, so a wrong answer fails the benchmark. ROUNDS is set at build time.
 #include <stdint.h>
 #include <stdio.h>
 #include <string.h>

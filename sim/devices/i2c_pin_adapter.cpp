@@ -105,7 +105,7 @@ void I2cPinAdapter::scl_falling() {
             }
             if (const Cycles stretch = bus_.stretch(); stretch != 0) {
                 chip_.pins().drive(source_, scl_, Drive::Low);
-                stretch_event_ = chip_.clock().schedule_in(
+                stretch_event_ = chip_.time().schedule_in(
                     stretch, [this] { chip_.pins().drive(source_, scl_, Drive::None); });
             }
             break;

@@ -14,7 +14,7 @@ namespace nwsim {
 SpiFlashDevice::SpiFlashDevice(Chip &chip, SpiModel &master, const Config &config)
     : master_(master),
       hold_(chip.hold(master.instance())),
-      flash_(nullptr, chip.clock(), chip.clocks(), config.size),
+      flash_(nullptr, chip.time(), chip.clocks(), config.size),
       file_(config.file) {
     flash_.identity().jedec_id = config.jedec_id;
     flash_.identity().unique_id = config.unique_id;

@@ -82,14 +82,14 @@ void UartConsole::send_next() {
     }
     const Cycles frame = uart_frame_cycles_at(format_, pins_.baud, chip_.clocks().hfclk);
     const Cycles settled = last_setup_ + frame;
-    if (chip_.clock().now() < settled) {
+    if (chip_.time().now() < settled) {
         if (!retry_.pending()) {
-            retry_ = chip_.clock().schedule_at(settled, [this] { send_next(); });
+            retry_ = chip_.time().schedule_at(settled, [this] { send_next(); });
         }
         return;
     }
     tx_.send(queue_.front(), format_, frame);
-    frame_end_ = chip_.clock().schedule_in(frame, [this] {
+    frame_end_ = chip_.time().schedule_in(frame, [this] {
         queue_.pop_front();
         send_next();
     });

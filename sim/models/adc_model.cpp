@@ -92,7 +92,7 @@ void AdcModel::reconsider() {
         return;
     }
     if (!event_.pending()) {
-        event_ = clock().schedule_in(conversion_cycles(), [this] { convert(); });
+        event_ = time().schedule_in(conversion_cycles(), [this] { convert(); });
     }
 }
 

@@ -249,7 +249,7 @@ void I2cModel::kick() {
 void I2cModel::schedule(unsigned bits, void (I2cModel::*done)()) {
     cancel_event();
     const Cycles bit = std::max<Cycles>(bit_cycles(), 1);
-    event_ = clock().schedule_in(bit * bits, [this, done] {
+    event_ = time().schedule_in(bit * bits, [this, done] {
         (this->*done)();
         update_irq();
     });

@@ -32,8 +32,8 @@ void LfCountdown::plan(double periods) {
     periods_ = periods;
     start_ = chip_.time().now();
     const double cycles = std::round(periods * static_cast<double>(clocks.hfclk) / hz_);
-    event_ = chip_.clock().schedule_at(start_ + std::max<Cycles>(1, static_cast<Cycles>(cycles)),
-                                       [this] { done_(); });
+    event_ = chip_.time().schedule_at(start_ + std::max<Cycles>(1, static_cast<Cycles>(cycles)),
+                                      [this] { done_(); });
 }
 
 void LfCountdown::cancel() {

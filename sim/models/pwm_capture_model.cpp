@@ -108,8 +108,8 @@ void PwmCaptureModel::input_changed(unsigned ch, bool level) {
     }
     const Cycles steps = reg::CAP_TIM_CTL::dbc_step.get(ctl) + 1;
     const Cycles tick = tick_cycles(ch);
-    c.debounce = clock().schedule_in(steps * (tick == 0 ? 1 : tick),
-                                     [this, ch, level] { accept(ch, level); });
+    c.debounce = time().schedule_in(steps * (tick == 0 ? 1 : tick),
+                                    [this, ch, level] { accept(ch, level); });
 }
 
 // An accepted edge of the selected kind counts toward the prescaler (every 1st, 2nd or 3rd

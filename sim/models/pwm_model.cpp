@@ -145,7 +145,7 @@ void PwmChannelModel::start_cycle() {
     }
     cycle_start_ = time().now();
     next_ = 0;
-    cycle_event_ = clock().schedule_at(cycle_start_ + pwm_clock_cycles(cycle_clocks_), [this] {
+    cycle_event_ = time().schedule_at(cycle_start_ + pwm_clock_cycles(cycle_clocks_), [this] {
         edge_event_.cancel();
         start_cycle();
     });
@@ -218,7 +218,7 @@ void PwmChannelModel::plan_cycle() {
 
 // Applies every edge that is due and schedules the next one.
 void PwmChannelModel::next_edge() {
-    const Cycles now = clock().now();
+    const Cycles now = time().now();
     bool main = main_;
     bool inv = inv_;
     while (next_ < plan_.size()) {

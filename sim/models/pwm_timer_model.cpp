@@ -77,8 +77,8 @@ void PwmTimerModel::start_phase(unsigned i, bool high) {
     t.phase_clocks = clocks;
     set_output(i, high && (control(i) & TIMER_PWM_BIT) != 0);
     const bool next = phase_clocks(i, !high) == 0 ? high : !high;
-    t.event = clock().schedule_in(pwm_clocks_to_cycles(*this, chip().clocks(), clocks),
-                                  [this, i, next] { start_phase(i, next); });
+    t.event = time().schedule_in(pwm_clocks_to_cycles(*this, chip().clocks(), clocks),
+                                 [this, i, next] { start_phase(i, next); });
 }
 
 void PwmTimerModel::stop(unsigned i) {
@@ -105,7 +105,7 @@ std::uint32_t PwmTimerModel::current_value(unsigned i) {
         return 0;
     }
     const Cycles per_clock = pwm_clocks_to_cycles(*this, chip().clocks(), 1);
-    const std::uint64_t elapsed = per_clock == 0 ? 0 : (clock().now() - t.phase_start) / per_clock;
+    const std::uint64_t elapsed = per_clock == 0 ? 0 : (time().now() - t.phase_start) / per_clock;
     return static_cast<std::uint32_t>((t.phase_clocks - std::min(elapsed, t.phase_clocks)) &
                                       TIMER_CV_MASK);
 }

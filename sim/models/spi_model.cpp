@@ -23,7 +23,7 @@ constexpr unsigned kMinFrameBits = 4;
 }  // namespace
 
 SpiModel::SpiModel(Chip &chip, unsigned index)
-    : RegisterBank(chip, instance_name(index)), index_(index), port_(chip.clock(), kFifoDepth) {
+    : RegisterBank(chip, instance_name(index)), index_(index), port_(chip.time(), kFifoDepth) {
     port_.set_select_hold(SerialPort::SelectHold::kUntilDisabled);
     port_.connect(SerialLink{[this](bool active) { select(active); },
                              [this](std::uint32_t mosi, unsigned bits, unsigned mode) {

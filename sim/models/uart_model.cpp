@@ -38,7 +38,7 @@ constexpr Cycles kTimeoutFrames = 4;
 
 UartModel::UartModel(Chip &chip, unsigned index)
     : RegisterBank(chip, instance_name(index)),
-      clock_(chip.clock()),
+      clock_(chip.time()),
       clocks_(chip.clocks()),
       index_(index),
       tx_signal_(chip.pins().signal(instance() + "_TX")),

@@ -101,7 +101,7 @@ void WdtModel::count(std::uint64_t ticks) {
     ticks_ = ticks;
     const Cycles cycles =
         low_frequency_ ? chip().clocks().lf_periods_to_cycles(ticks) : ticks * kCyclesPerBusTick;
-    event_ = clock().schedule_in(std::max<Cycles>(1, cycles), [this] { timed_out(); });
+    event_ = time().schedule_in(std::max<Cycles>(1, cycles), [this] { timed_out(); });
 }
 
 void WdtModel::cancel() {

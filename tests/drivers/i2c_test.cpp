@@ -267,7 +267,7 @@ TEST_F(I2cOnTheBus, WriteWithoutStopReportsTheLastByteAndLeavesNoAbortBehind) {
 TEST_F(I2cOnTheBus, AnAbortLeftFromBeforeIsClearedAtTheStart) {
     nw_i2c_slave_addr_set(0x57);
     i2c_data_cmd_set(0x00 | I2C_DATA_CMD_STOP_SET);
-    chip.clock().advance(100 * nwsim::model<nwsim::I2cModel>(chip, "I2C").bit_cycles());
+    chip.time().advance(100 * nwsim::model<nwsim::I2cModel>(chip, "I2C").bit_cycles());
     ASSERT_NE(peek(kBase + kAbrtSource), 0u);
     std::uint8_t data[] = {0x42};
     EXPECT_EQ(nw_i2c_write_block(0x50, data, 1, 0, I2C_DATA_CMD_STOP_SET), 0u);

@@ -86,13 +86,13 @@ TEST_F(CoreLayer, WfiSleepsUntilAnEnabledInterruptIsPendingEvenWithInterruptsMas
     NVIC_EnableIRQ(TIMER1_IRQn);
     __disable_irq();
     int events = 0;
-    chip.clock().post_in(100, [&] { ++events; });  // wakes nothing
-    chip.clock().post_in(300, [&] {
+    chip.time().post_in(100, [&] { ++events; });  // wakes nothing
+    chip.time().post_in(300, [&] {
         ++events;
         chip.set_irq_line(TIMER1_IRQn, true);
     });
-    chip.clock().post_in(900, [&] { ++events; });
-    const nwsim::Cycles start = chip.clock().now();
+    chip.time().post_in(900, [&] { ++events; });
+    const nwsim::Cycles start = chip.time().now();
     __WFI();
     EXPECT_EQ(events, 2);
     EXPECT_EQ(chip.time().now(), start + 300);

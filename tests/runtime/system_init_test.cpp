@@ -85,9 +85,9 @@ TEST_F(SystemInitTest, MasksInterruptsForTheCopyEvenWhenTheyWereEnabled) {
         const std::size_t made = chip.bus().trace().accesses().size();
         primask_at.resize(made + 1);
         primask_at[made] = __get_PRIMASK() != 0;
-        chip.clock().post_in(1, sample);
+        chip.time().post_in(1, sample);
     };
-    chip.clock().post_in(0, sample);
+    chip.time().post_in(0, sample);
     SystemInit();
 
     const auto &accesses = chip.bus().trace().accesses();

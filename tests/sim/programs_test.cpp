@@ -84,8 +84,8 @@ TEST_F(ProgramTest, WfiWithPrimaskWakesWithoutTakingTheInterrupt) {
 
 TEST_F(ProgramTest, InterruptLineOfAPeripheralWakesAndInterruptsTheCore) {
     Chip &chip = machine.chip();
-    chip.clock().post_at(5000, [&chip] { chip.set_irq_line(5, true); });
-    chip.clock().post_at(5010, [&chip] { chip.set_irq_line(5, false); });
+    chip.time().post_at(5000, [&chip] { chip.set_irq_line(5, true); });
+    chip.time().post_at(5010, [&chip] { chip.set_irq_line(5, false); });
     ASSERT_EQ(run("irq_wake.elf"), RunOutcome::Exited) << machine.cpu().dump();
     ASSERT_EQ(machine.exit_status(), 0);
     const std::vector<std::uint32_t> entries = log(2);

@@ -111,7 +111,7 @@ class ScenarioRun : public ::testing::Test {
     }
     // Plays the firmware: at `when` cycles, pin 3 becomes an output at `level`.
     void drive_pin3_at(Cycles when, bool level) {
-        machine.chip().clock().post_at(when, [this, level] {
+        machine.chip().time().post_at(when, [this, level] {
             Bus &bus = machine.chip().bus();
             bus.write(GPIO_PORT_DDR_ADDR(0), 4, 0x00080008);
             bus.write(GPIO_PORT_DR_ADDR(0), 4, level ? 0x00080008 : 0x00080000);

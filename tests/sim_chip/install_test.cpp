@@ -55,12 +55,12 @@ TEST_F(ChipInstall, ReplacedCountingModelTakesItsEventsAlong) {
     WDT_CR_REG = WDT_EN_BIT;
     for (const char *instance : {"TIMER0", "WDT"}) {
         SCOPED_TRACE(instance);
-        const std::size_t pending = chip.clock().pending_events();
+        const std::size_t pending = chip.time().pending_events();
         ASSERT_GT(pending, 0u) << "not counting";
         chip.install(instance, plain(instance));
-        EXPECT_EQ(chip.clock().pending_events(), pending - 1);
+        EXPECT_EQ(chip.time().pending_events(), pending - 1);
     }
-    chip.clock().advance(1u << 26);  // past both expiries
+    chip.time().advance(1u << 26);  // past both expiries
     EXPECT_EQ(chip.irq_lines(), 0u);
 }
 

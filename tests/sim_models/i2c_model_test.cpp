@@ -64,7 +64,7 @@ class Device : public nwsim::I2cDevice {
 
 class I2cModelTest : public nwtest::ChipFixture {
   protected:
-    I2cModelTest() : device(chip.clock()) {
+    I2cModelTest() : device(chip.time()) {
         nwsim::model<nwsim::I2cModel>(chip, "I2C").bus().attach(device);
         CPR_RSTCTL_SUBRST_SW_REG = (I2C_RSTN_BIT << 16) | I2C_RSTN_BIT;
         CPR_CTLAPBCLKEN_GRCTL_REG = (I2C_PCLK_EN_BIT << 16) | I2C_PCLK_EN_BIT;
@@ -88,7 +88,7 @@ class I2cModelTest : public nwtest::ChipFixture {
     }
     void clock_off() { CPR_I2C_CLK_CTL_REG = I2C_CLK_EN_BIT << 16; }
     Cycles bit() { return nwsim::model<nwsim::I2cModel>(chip, "I2C").bit_cycles(); }
-    void run_bits(unsigned n) { chip.clock().advance(bit() * n); }
+    void run_bits(unsigned n) { chip.time().advance(bit() * n); }
     // Register reads through the bus (a discarded register expression reads nothing).
     std::uint32_t take() { return I2C_DATA_CMD_REG; }
     std::uint32_t clear_interrupts() { return I2C_CLR_INTR_REG; }

@@ -34,9 +34,9 @@ TEST_F(PowerModelTest, OnlyUnmaskedInterruptsWakeTheCore) {
         NVIC_EnableIRQ(UART0_IRQn);
         nw_pwr_wake_it_set(c.wake_sources);
         __disable_irq();
-        const nwsim::Cycles start = chip.clock().now();
-        chip.clock().post_in(1000, [&] { chip.set_irq_line(UART0_IRQn, true); });
-        chip.clock().post_in(5000, [&] { chip.set_irq_line(GPIO_IRQn, true); });
+        const nwsim::Cycles start = chip.time().now();
+        chip.time().post_in(1000, [&] { chip.set_irq_line(UART0_IRQn, true); });
+        chip.time().post_in(5000, [&] { chip.set_irq_line(GPIO_IRQn, true); });
         __WFI();
         EXPECT_EQ(chip.time().now() - start, c.woken_at);
         EXPECT_TRUE(NVIC_GetPendingIRQ(UART0_IRQn)) << "a masked wake source still pends";

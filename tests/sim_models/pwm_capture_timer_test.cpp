@@ -59,11 +59,11 @@ class PwmCaptureTimerTest : public nwtest::ChipFixture {
     // so the handler's time does not move them), the interrupt served as it comes.
     void square_wave(unsigned periods, Cycles period) {
         nwsim::GpioModel &gpio = nwsim::model<nwsim::GpioModel>(chip, "GPIO");
-        const Cycles start = chip.clock().now() + 1;
+        const Cycles start = chip.time().now() + 1;
         for (unsigned n = 0; n < 2 * periods; ++n) {
             const bool high = n % 2 == 0;
-            chip.clock().post_at(start + n * period / 2,
-                                 [&gpio, high] { gpio.drive_input(kCapturePin, high); });
+            chip.time().post_at(start + n * period / 2,
+                                [&gpio, high] { gpio.drive_input(kCapturePin, high); });
         }
         const Cycles end = start + periods * period;
         while (chip.time().now() < end) {
@@ -114,7 +114,7 @@ TEST_F(PwmCaptureTimerTest, CapturesOnTheSelectedEdgesOneCallbackEach) {
 TEST_F(PwmCaptureTimerTest, CaptureWithoutItsInterruptEnableLatchesTheValueOnly) {
     capture_on_pin3(PWM_CAPTURE_MODE_RISE, PWM_CAPTURE_PSC_1);
     nw_pwm_capture_disable_it(PWM_IC_CH0);
-    chip.clock().advance(1000);
+    chip.time().advance(1000);
     nwsim::model<nwsim::GpioModel>(chip, "GPIO").drive_input(kCapturePin, true);
     EXPECT_FALSE(chip.irq_line(kPwmIrq));
     EXPECT_EQ(nw_pwm_capture_val_get(PWM_IC_CH0),
@@ -126,7 +126,7 @@ TEST_F(PwmCaptureTimerTest, DebounceIgnoresPulsesShorterThanItsSteps) {
     capture_on_pin3(PWM_CAPTURE_MODE_RISE, PWM_CAPTURE_PSC_1);
     nw_pwm_capture_debounce_enable(PWM_IC_CH0, PWM_CAPTURE_DBC_STEP12);  // 13 counts = 26 cycles
     nwsim::GpioModel &gpio = nwsim::model<nwsim::GpioModel>(chip, "GPIO");
-    const Cycles t0 = chip.clock().now();
+    const Cycles t0 = chip.time().now();
     gpio.drive_input(kCapturePin, true);  // a 20-cycle glitch
     run_to(t0 + 20);
     gpio.drive_input(kCapturePin, false);

@@ -26,6 +26,11 @@ void HostPorts::serve(const pollfd *fds) const {
 void HostPorts::poll(int timeout_ms) const {
     std::vector<pollfd> fds;
     watch(fds);
+    constexpr int kLookAgainMs = 50;
+    if (timeout_ms < 0 && std::any_of(ports_.begin(), ports_.end(),
+                                      [](const HostPort *port) { return port->polled_again(); })) {
+        timeout_ms = kLookAgainMs;
+    }
     if (fds.empty() && timeout_ms < 0) {
         return;
     }

@@ -21,6 +21,9 @@ class HostPort {
     virtual void serve(const pollfd *fds) = 0;
     // While true, input may still come: a core with nothing else to wake it waits for it.
     virtual bool may_deliver() const = 0;
+    // True when the port can come to deliver without an event on a descriptor (a pseudo-terminal
+    // nobody has open yet): a wait for input then looks again every few milliseconds.
+    virtual bool polled_again() const { return false; }
 };
 
 class HostPorts {

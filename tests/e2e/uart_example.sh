@@ -68,7 +68,7 @@ systick)
     fi
     ;;
 pins)
-    run "" --max-ms 50 --device console@20,21
+    run "" --max-ms 50 --serial 20,21=stdio
     expect_idle
     expect_console ""
     run "" --max-ms 200 --until "$demo" --vcd "$tmp/wave.vcd"

@@ -187,6 +187,14 @@ class PtyBackend : public SerialBackend {
         cfmakeraw(&mode);
         tcsetattr(master_, TCSANOW, &mode);
         fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+        // The master shows a hang-up only once the other side has been open and closed again:
+        // opened and closed here, it shows one until a host program opens it.
+        const int other_side = ::open(path_.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+        if (other_side < 0) {
+            error = "cannot open the pseudo-terminal '" + path_ + "': " + std::strerror(errno);
+            return false;
+        }
+        close(other_side);
         return true;
     }
     std::string address() const override { return path_; }

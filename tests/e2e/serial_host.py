@@ -95,6 +95,7 @@ def start(nwsim, args, stdin=subprocess.DEVNULL):
     if not waiting.startswith("nwsim: waiting for a host on " + found[2]):
         run.kill()
         fail(f"nwsim does not say it waits for the host: {waiting!r}")
+    time.sleep(0.3)  # a host that takes its time still gets the banner
     return run, found[2]
 
 

@@ -294,6 +294,9 @@ bool SerialPorts::open(Machine &machine, const std::vector<SerialSpec> &specs,
         if (&port == &ports_.front()) {
             machine.set_console(pins);
             machine.console().set_output(out);
+            if (port.backend) {
+                machine.console().set_semihosting_output(stdio_out);
+            }
             terminal = &machine.console_device();
         } else {
             port.own =

@@ -1,6 +1,6 @@
 // The host side of the run's serial ports: each --serial port is a serial terminal on its pins
-// (the first one is the machine's console, which --until and semihosting output share) joined to
-// its backend. Backends that take input are host ports the run loop polls.
+// (the first one is the machine's console, which --until watches) joined to its backend;
+// semihosting output stays on standard output. Backends that take input are host ports the run loop polls.
 #pragma once
 
 #include <functional>

@@ -34,7 +34,8 @@ void HostPorts::poll(int timeout_ms) const {
     if (fds.empty() && timeout_ms < 0) {
         return;
     }
-    if (::poll(fds.data(), fds.size(), timeout_ms) > 0) {
+    // Served also when nothing came: a port looked at again (polled_again) looks then.
+    if (::poll(fds.data(), fds.size(), timeout_ms) >= 0) {
         serve(fds.data());
     }
 }

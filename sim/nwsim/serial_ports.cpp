@@ -202,28 +202,32 @@ class PtyBackend : public SerialBackend {
         while (!host_there() && interruption() == 0) {
             usleep(20'000);
         }
-        return interruption() == 0;
+        host_open_ = interruption() == 0;
+        return host_open_;
     }
     void write(std::string_view bytes) override {
         if (host_there()) {
             write_all(master_, bytes, false);
         }
     }
+    // While nobody has the other side open the master reports a hang-up at once, so it is not
+    // polled then; serve() looks again each time (polled_again).
     void watch(std::vector<pollfd> &fds) override {
-        // While nobody has the other side open the master reports a hang-up at once; it is looked
-        // at again (may_deliver, below) instead of being polled.
-        watched_ = host_there();
-        if (watched_) {
+        if (host_open_) {
             fds.push_back({master_, POLLIN, 0});
         }
     }
     void serve(const pollfd *fds) override {
-        if (watched_ && (fds[0].revents & POLLIN) != 0) {
+        if (!host_open_) {
+            host_open_ = host_there();
+        } else if ((fds[0].revents & POLLIN) != 0) {
             read_into(master_, deliver_);
+        } else if ((fds[0].revents & POLLHUP) != 0) {
+            host_open_ = false;
         }
     }
     bool may_deliver() const override { return true; }
-    bool polled_again() const override { return !watched_; }
+    bool polled_again() const override { return !host_open_; }
 
   private:
     bool host_there() const {
@@ -235,7 +239,7 @@ class PtyBackend : public SerialBackend {
     Deliver deliver_;
     int master_ = -1;
     std::string path_;
-    bool watched_ = false;
+    bool host_open_ = false;
 };
 
 }  // namespace

@@ -7,7 +7,8 @@ between the exchanges.
            closed; once it is closed, nothing can wake the core (status 4)
      tcp   through --serial 18,19=tcp:0, the port nwsim names on stderr; nwsim waits for the
            connection before the firmware starts, so the banner is not missed
-     pty   through --serial 18,19=pty, the pseudo-terminal nwsim names on stderr, likewise
+     pty   through --serial 18,19=pty, the pseudo-terminal nwsim names on stderr, likewise; closed
+           and opened again, it goes on
    serial_host.py two NWSIM IMAGE
      two ports at once on an image echoing on UART0 (pins 18, 19) and UART1 (pins 20, 21): UART0
      on standard input and output, UART1 on TCP; each hears only its own UART"""
@@ -137,6 +138,13 @@ def pty(nwsim, image):
         fd = os.open(path, os.O_RDWR | os.O_NOCTTY)
         tty.setraw(fd)
         converse(Reader(fd), lambda data: os.write(fd, data))
+        os.close(fd)
+        # Opened again by another program, it goes on.
+        time.sleep(0.2)
+        fd = os.open(path, os.O_RDWR | os.O_NOCTTY)
+        tty.setraw(fd)
+        os.write(fd, b"again")
+        Reader(fd).until(b"again")
         os.close(fd)
         end(run)
     finally:

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "interruption.h"
+
 namespace nwsim::cli {
 
 void HostPorts::watch(std::vector<pollfd> &fds) const {
@@ -33,6 +35,10 @@ void HostPorts::poll(int timeout_ms) const {
     }
     if (fds.empty() && timeout_ms < 0) {
         return;
+    }
+    // After the ports' own descriptors, so serve() counts theirs as watch() added them.
+    if (interruption_fd() >= 0) {
+        fds.push_back({interruption_fd(), POLLIN, 0});
     }
     // Served also when nothing came: a port looked at again (polled_again) looks then.
     if (::poll(fds.data(), fds.size(), timeout_ms) >= 0) {

@@ -1,6 +1,7 @@
 // The host side of the run's serial ports: each --serial port is a serial terminal on its pins
 // (the first one is the machine's console, which --until watches) joined to its backend;
-// semihosting output stays on standard output. Backends that take input are host ports the run loop polls.
+// semihosting output stays on standard output. Backends that take input are host ports the run loop
+// polls.
 #pragma once
 
 #include <functional>
@@ -11,30 +12,10 @@
 
 #include "host_ports.h"
 #include "nwsim/machine/machine.h"
+#include "serial_backends.h"
 #include "serial_option.h"
 
 namespace nwsim::cli {
-
-// Where a port's output goes and its input comes from (stdio is run.cpp's own: standard input
-// has its own rules).
-class SerialBackend : public HostPort {
-  public:
-    // The chip's output, as it comes.
-    virtual void write(std::string_view bytes) = 0;
-    // Where a host program finds the port (a path, an address); empty when it needs no finding.
-    virtual std::string address() const { return {}; }
-    // Blocks until a host program is there (a connection, the pty opened); false on a Ctrl-C or
-    // SIGTERM (caught: catch_interruptions()).
-    virtual bool wait_for_host() { return true; }
-    // False and `error` when output could not all be written (a file on a full disk).
-    virtual bool finish(std::string &error) {
-        (void)error;
-        return true;
-    }
-    void watch(std::vector<pollfd> &) override {}
-    void serve(const pollfd *) override {}
-    bool may_deliver() const override { return false; }
-};
 
 class SerialPorts {
   public:

@@ -17,35 +17,7 @@ bool parse_unsigned(std::string_view text, unsigned &value) {
 
 namespace {
 
-// console[:BAUD]@LISTEN,SEND: the serial terminal nwsim's console is, moved.
-std::unique_ptr<BoardDevice> attach_console(Machine &machine, const DeviceRequest &request,
-                                            std::string &error) {
-    UartConsole::Pins pins;
-    const auto list = parse_pin_list(request.where, 2);
-    unsigned baud = 115200;
-    if (!list) {
-        error = "console: '" + request.where +
-                "' is not two pins from 0 to 47 (console[:BAUD]@LISTEN,SEND)";
-        return nullptr;
-    }
-    if (!request.options.empty() &&
-        (!parse_unsigned(request.options, baud) || baud < 50 || baud > 10'000'000)) {
-        error = "console: the baud rate '" + request.options +
-                "' is not a whole number from 50 to 10000000 (console[:BAUD]@LISTEN,SEND)";
-        return nullptr;
-    }
-    pins.listen = (*list)[0];
-    pins.send = (*list)[1];
-    pins.baud = baud;
-    machine.set_console(pins);
-    return nullptr;
-}
-
 const DeviceType kDeviceTypes[] = {
-    {"console", "console[:BAUD]@LISTEN,SEND",
-     "the serial terminal of nwsim's standard input and output (default: 115200 baud on pins 18 "
-     "and 19)",
-     attach_console},
     {"at24c*", "at24cNN[:a=PINS,twr=MS]@i2c|pins:SCL,SDA",
      "AT24Cxx EEPROM of NN = 01, 02, 04, 08 or 16 Kbit on the I2C controller or on two pins "
      "(bit-banged); a: its A2-A0 pin levels, twr: write cycle in ms (default 5)",

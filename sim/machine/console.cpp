@@ -13,6 +13,17 @@ void Console::write(std::string_view text) {
     if (output_) {
         output_(text);
     }
+    search(text);
+}
+
+void Console::write_semihosting(std::string_view text) {
+    if (const Sink &sink = semihosting_output_ ? semihosting_output_ : output_; sink) {
+        sink(text);
+    }
+    search(text);
+}
+
+void Console::search(std::string_view text) {
     if (seen_ || watched_.empty()) {
         return;
     }

@@ -11,7 +11,7 @@ Machine::Machine()
           if (stream == 2) {
               console_.write_error(text);
           } else {
-              console_.write(text);
+              console_.write_semihosting(text);
           }
       }),
       cpu_(std::make_unique<core::Cpu>(chip_, *scs_)) {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "interruption.h"
+
 namespace nwsim::cli {
 
 void HostPorts::watch(std::vector<pollfd> &fds) const {
@@ -26,10 +28,20 @@ void HostPorts::serve(const pollfd *fds) const {
 void HostPorts::poll(int timeout_ms) const {
     std::vector<pollfd> fds;
     watch(fds);
+    constexpr int kLookAgainMs = 50;
+    if (timeout_ms < 0 && std::any_of(ports_.begin(), ports_.end(),
+                                      [](const HostPort *port) { return port->polled_again(); })) {
+        timeout_ms = kLookAgainMs;
+    }
     if (fds.empty() && timeout_ms < 0) {
         return;
     }
-    if (::poll(fds.data(), fds.size(), timeout_ms) > 0) {
+    // After the ports' own descriptors, so serve() counts theirs as watch() added them.
+    if (interruption_fd() >= 0) {
+        fds.push_back({interruption_fd(), POLLIN, 0});
+    }
+    // Served also when nothing came: a port looked at again (polled_again) looks then.
+    if (::poll(fds.data(), fds.size(), timeout_ms) >= 0) {
         serve(fds.data());
     }
 }

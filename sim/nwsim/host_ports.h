@@ -17,10 +17,14 @@ class HostPort {
     virtual ~HostPort() = default;
     // Adds the descriptors to watch for reading (none once the port can deliver nothing more).
     virtual void watch(std::vector<pollfd> &fds) = 0;
-    // Handles what a poll found on the descriptors watch() added, in the same order.
+    // Handles what a poll found on the descriptors watch() added, in the same order (called
+    // also when the poll found nothing; watch() must add the same until serve() has run).
     virtual void serve(const pollfd *fds) = 0;
     // While true, input may still come: a core with nothing else to wake it waits for it.
     virtual bool may_deliver() const = 0;
+    // True when the port can come to deliver without an event on a descriptor (a pseudo-terminal
+    // nobody has open yet): a wait for input then looks again every few milliseconds.
+    virtual bool polled_again() const { return false; }
 };
 
 class HostPorts {

@@ -1,5 +1,6 @@
 #include "interruption.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -9,14 +10,22 @@ namespace nwsim::cli {
 namespace {
 
 volatile std::sig_atomic_t g_signal = 0;
+int g_wake[2] = {-1, -1};  // a byte is written to [1] for each signal caught
 
 extern "C" void note_signal(int signal) {
     g_signal = signal;
+    if (g_wake[1] >= 0) {
+        const char byte = 0;
+        [[maybe_unused]] const ssize_t written = write(g_wake[1], &byte, 1);
+    }
 }
 
 }  // namespace
 
 void catch_interruptions() {
+    if (g_wake[0] < 0 && pipe2(g_wake, O_CLOEXEC | O_NONBLOCK) != 0) {
+        g_wake[0] = g_wake[1] = -1;
+    }
     struct sigaction action {};
     action.sa_handler = note_signal;
     sigemptyset(&action.sa_mask);
@@ -34,6 +43,10 @@ void catch_interruptions() {
 
 int interruption() {
     return g_signal;
+}
+
+int interruption_fd() {
+    return g_wake[0];
 }
 
 }  // namespace nwsim::cli

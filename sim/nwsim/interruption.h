@@ -9,6 +9,9 @@ namespace nwsim::cli {
 void catch_interruptions();
 // The signal that asked the run to end, or 0.
 int interruption();
+// Readable once a signal has been caught (-1 before catch_interruptions()): a wait polls it too,
+// so a signal that came just before the wait began still ends it.
+int interruption_fd();
 // The exit status of a run ended by `signal`: 128 + its number, as shells report it.
 inline int interrupted_status(int signal) {
     return 128 + signal;

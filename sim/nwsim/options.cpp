@@ -1,5 +1,6 @@
 #include "options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <set>
@@ -13,15 +14,15 @@ namespace nwsim::cli {
 namespace {
 
 bool takes_value(const std::string &arg) {
-    static const std::set<std::string> kValued = {"--format", "--max-ms", "--until",     "--hfclk",
-                                                  "--trace",  "--device", "--pin",       "--adc",
-                                                  "--vcd",    "--lfclk",  "--rc-offset", "--gdb",
-                                                  "--script", "--flash",  "--factory"};
+    static const std::set<std::string> kValued = {
+        "--format", "--max-ms", "--until",   "--hfclk", "--trace",     "--device",
+        "--pin",    "--adc",    "--vcd",     "--lfclk", "--rc-offset", "--gdb",
+        "--script", "--flash",  "--factory", "--serial"};
     return kValued.contains(arg);
 }
 
 bool repeatable(const std::string &option) {
-    return option == "--device" || option == "--pin" || option == "--adc";
+    return option == "--device" || option == "--pin" || option == "--adc" || option == "--serial";
 }
 
 bool parse_number(const std::string &text, std::uint64_t &value) {
@@ -53,11 +54,12 @@ const char *usage_text() {
            "512 KiB serial flash behind the execute-in-place window at 0x11000000).\n"
            "\n"
            "run options (--opt=value is --opt value; an option given twice is refused, but for\n"
-           "--device, --pin and --adc, which add one each):\n"
+           "--device, --pin, --adc and --serial, which add one each):\n"
            "  --format auto|xip|boot|bin|elf  image format (default auto: chosen from the "
            "content)\n"
            "  --max-ms N       stop after N milliseconds of virtual time (exit status 124)\n"
-           "  --until TEXT     end successfully once the console output contains TEXT\n"
+           "  --until TEXT     end successfully once the first serial port's output contains "
+           "TEXT\n"
            "  --hfclk HZ       core clock in Hz (default 32000000)\n"
            "  --trace FILE     write executed instructions (with the function and offset when the\n"
            "                   image is an ELF file with symbols) and their memory and register\n"
@@ -69,6 +71,12 @@ const char *usage_text() {
            "                   faster); without it the run goes as fast as it can\n"
            "  --interpret      run every instruction in the interpreter (hot loops are otherwise\n"
            "                   translated to host code; counts and timing are the same)\n"
+           "  --serial TX,RX[:BAUD]=BACKEND  a serial terminal (8N1, default 115200 baud) on pin\n"
+           "                   TX (the chip transmits) and pin RX (the chip receives); BACKEND:\n"
+           "                   stdio, pty (a pseudo-terminal), tcp:PORT (a server on\n"
+           "                   127.0.0.1:PORT, 0 for any free port), file:PATH (output only) or\n"
+           "                   null; the run waits for the host of a pty or tcp port unless\n"
+           "                   ',nowait' follows (tcp:PORT,nowait); default 18,19=stdio\n"
            "  --device NAME[:OPTIONS]@WHERE  attach a device to pins or a bus (listed below)\n"
            "  --pin N=0|1|pullup|pulldown|wave:HZ[:DUTY]  drive pin N from the board: a level,\n"
            "                   a resistor, or a square wave (DUTY percent high, default 50)\n"
@@ -97,11 +105,13 @@ const char *usage_text() {
            "                   uid=4E5740000001, record=valid; corrupt-main: only the security-\n"
            "                   register copy checks; erased: no record)\n"
            "\n"
-           "Console: a serial terminal at 115200 baud on pins 18 (chip transmit) and 19 (chip\n"
-           "receive), where the examples route UART0; its output and semihosting output go to\n"
-           "stdout, stdin is sent on pin 19 once a UART listens there (a file is read whole\n"
-           "at the start, a pipe or a terminal as it comes). Pin contentions are reported on\n"
-           "stderr at the end of the run.\n"
+           "Serial ports: without --serial, a terminal at 115200 baud on pins 18 (chip transmit)\n"
+           "and 19 (chip receive), where the examples route UART0, on stdio. The first port is\n"
+           "the console: --until and a --script watch it (and semihosting output, on stdout).\n"
+           "A stdio port's output goes to stdout; stdin is sent on its RX pin once a UART\n"
+           "listens there (a file is read whole at the start, a pipe or a terminal as it comes).\n"
+           "nwsim prints 'nwsim: serial TX,RX on PATH' (or 127.0.0.1:PORT) for a pty or tcp port.\n"
+           "Pin contentions are reported on stderr at the end of the run.\n"
            "\n"
            "exit status:\n"
            "  0    --until text seen, or the program exited through semihosting with status 0\n"
@@ -166,8 +176,8 @@ std::optional<Options> parse_options(const std::vector<std::string> &args, std::
         if ((takes_value(name) || name == "--realtime") && !repeatable(name) &&
             !given.insert(name).second) {
             error = name +
-                    " given twice (it takes one value; only --device, --pin and --adc "
-                    "repeat)";
+                    " given twice (it takes one value; only --device, --pin, --adc "
+                    "and --serial repeat)";
             return std::nullopt;
         }
         if (takes_value(arg) && options.command == Options::Command::Info) {
@@ -223,6 +233,12 @@ std::optional<Options> parse_options(const std::vector<std::string> &args, std::
                 return std::nullopt;
             }
             options.adc.push_back(args_[i]);
+        } else if (arg == "--serial") {
+            const auto spec = parse_serial_spec(args_[++i], error);
+            if (!spec) {
+                return std::nullopt;
+            }
+            options.serials.push_back(*spec);
         } else if (arg == "--vcd") {
             options.vcd = args_[++i];
         } else if (arg == "--lfclk") {
@@ -301,6 +317,26 @@ std::optional<Options> parse_options(const std::vector<std::string> &args, std::
                     " Hz (half the core clock of " + std::to_string(options.hfclk) + " Hz)";
             return std::nullopt;
         }
+    }
+    if (options.serials.empty()) {
+        options.serials.emplace_back();  // the console: pins 18 and 19 on stdio
+        options.serials.back().text = "18,19=stdio";
+    }
+    if (!check_serial_pins(options.serials, options.pins, options.devices, error)) {
+        return std::nullopt;
+    }
+    const auto on_stdio = [](const SerialSpec &port) {
+        return port.backend == SerialSpec::Backend::Stdio;
+    };
+    if (std::count_if(options.serials.begin(), options.serials.end(), on_stdio) > 1) {
+        error = "--serial: two ports on stdio (one can have standard input and output)";
+        return std::nullopt;
+    }
+    if (options.script && (options.serials.size() > 1 || !on_stdio(options.serials[0]))) {
+        error =
+            "--script works with one serial port, on stdio (the scenario's send and expect "
+            "are its host)";
+        return std::nullopt;
     }
     if (options.flash_reload && !options.flash_file) {
         error = "--flash-reload needs --flash FILE";

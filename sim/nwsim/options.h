@@ -8,6 +8,7 @@
 
 #include "devices/factory_record.h"
 #include "nwsim/machine/image.h"
+#include "serial_option.h"
 
 namespace nwsim::cli {
 
@@ -36,8 +37,10 @@ struct Options {
     std::vector<std::string> devices;  // --device NAME[:OPTIONS]@WHERE, in order
     std::vector<std::string> pins;     // --pin N=LEVEL, in order
     std::vector<std::string> adc;      // --adc CH=VOLTS or CH=codes:N,N,..., in order
-    std::optional<std::string> vcd;    // --vcd FILE
-    bool crystal_lfclk = false;        // --lfclk xtal
+    std::vector<SerialSpec>
+        serials;  // --serial TX,RX[:BAUD]=BACKEND, in order (default 18,19=stdio)
+    std::optional<std::string> vcd;  // --vcd FILE
+    bool crystal_lfclk = false;      // --lfclk xtal
     std::optional<double> rc_offset_hz;
     std::optional<std::uint16_t> gdb_port;
     bool gdb_wait = false;

@@ -20,6 +20,7 @@
 #include "run_loop.h"
 #include "nwsim/machine/machine.h"
 #include "runner.h"
+#include "serial_ports.h"
 #include "server.h"
 #include "terminal_input.h"
 
@@ -233,7 +234,11 @@ int run(const Options &options) {
         return kExitBadInput;
     }
     Console &console = machine->console();
-    console.set_output(write_output);
+    SerialPorts serial;
+    if (!serial.open(*machine, options.serials, write_output, error)) {
+        std::fprintf(stderr, "nwsim: %s\n", error.c_str());
+        return kExitBadInput;
+    }
     console.set_error_output(
         [](std::string_view text) { std::fwrite(text.data(), 1, text.size(), stderr); });
     if (options.until) {
@@ -243,17 +248,17 @@ int run(const Options &options) {
     // deterministic; a pipe, a socket or a terminal is read as it comes while the program runs,
     // so a host program can converse with the firmware.
     HostPorts ports;
+    serial.add_inputs(ports);
     std::optional<StreamInput> streamed_input;
-    if (!options.script) {
+    if (UartConsole *terminal = serial.stdio_terminal(); terminal != nullptr && !options.script) {
         struct stat input {};
         if (fstat(STDIN_FILENO, &input) == 0 && S_ISREG(input.st_mode)) {
             std::string text((std::istreambuf_iterator<char>(std::cin)),
                              std::istreambuf_iterator<char>());
-            machine->type_into_console(text);
+            terminal->type(text);
         } else {
-            streamed_input.emplace(STDIN_FILENO, [&machine](std::string_view bytes) {
-                machine->type_into_console(bytes);
-            });
+            streamed_input.emplace(STDIN_FILENO,
+                                   [terminal](std::string_view bytes) { terminal->type(bytes); });
             ports.add(*streamed_input);
         }
     }
@@ -280,6 +285,9 @@ int run(const Options &options) {
         }
     }
 
+    if (!serial.announce_and_wait(stderr)) {
+        return interrupted_end();
+    }
     const Cycles limit = options.max_ms ? cycles_in(*options.max_ms, options.hfclk) : kNever;
     const auto start = std::chrono::steady_clock::now();
     int status = 0;
@@ -318,6 +326,11 @@ int run(const Options &options) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::fflush(stdout);
     if (!close_views(options, views, error)) {
+        begin_message();
+        std::fprintf(stderr, "nwsim: %s\n", error.c_str());
+        status = kExitBadInput;
+    }
+    if (!serial.finish(error)) {
         begin_message();
         std::fprintf(stderr, "nwsim: %s\n", error.c_str());
         status = kExitBadInput;

@@ -27,7 +27,7 @@ nw_acceptance_app(fmc_flash_during_interrupts LIBRARIES nw_drv_fmc_spi nw_drv_gp
 nw_acceptance_app(factory_record_with_interrupts LIBRARIES nw_drv_fmc_spi nw_drv_systick
                   NWSIM_ARGS --factory adc=1234,uid=A1B2C3D4E5F6,record=corrupt-main)
 nw_acceptance_app(uart_rx_interrupts LIBRARIES nw_drv_uart nw_drv_gpio nw_drv_systick nw_ringbuffer
-                  NWSIM_ARGS --device console:9600@20,21
+                  NWSIM_ARGS --serial 20,21:9600=stdio
                              --script ${CMAKE_CURRENT_LIST_DIR}/scripts/uart_rx_interrupts.script)
 nw_acceptance_app(spi_master_two_ports LIBRARIES nw_drv_spi nw_drv_systick
                   NWSIM_ARGS --device spi-flash:id=c84016@spi2 --device spi-flash:size=64K@spi0)

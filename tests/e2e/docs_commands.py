@@ -5,8 +5,9 @@ where build/default is this build (with its firmware tree, which a sanitizer bui
 default one) and tests/ the source's tests (so the files they write stay
 out of the source tree), with nothing on standard input. A command passes when nwsim ends the
 way the README says its runs end: 0, the time limit (124) or asleep with nothing to wake it (4).
-Not run here: the GDB session (e2e_gdb_readme_session), the scripts and the application of one's
-own (e2e_own_application_out_of_tree).
+Not run here: the GDB session (e2e_gdb_readme_session), runs that wait for a host on a pty or TCP
+serial port (e2e_serial_host_*), the scripts and the application of one's own
+(e2e_own_application_out_of_tree).
    docs_commands.py SOURCE_DIR BUILD_DIR FIRMWARE_DIR"""
 import os
 import pathlib
@@ -26,7 +27,8 @@ for line in (text for document in documents for text in document.read_text().spl
         continue
     text = pending + line.strip()
     pending = text[:-1] + " " if text.endswith("\\") else ""
-    if not pending and text.startswith("build/default/") and "--gdb" not in text:
+    waits = "--gdb" in text or (("=pty" in text or "=tcp:" in text) and ",nowait" not in text)
+    if not pending and text.startswith("build/default/") and not waits:
         commands.append(text)
 if len(commands) < 10:
     sys.exit(f"FAIL: only {len(commands)} commands found in the docs")

@@ -7,8 +7,9 @@
 # With no more input the example waits for an interrupt: nwsim ends the run because nothing can wake
 # the core (status 4), or at the time limit (124).
 #     systick  after clock_init SysTick reloads 319999 at the lowest priority with TICKINT clear
-#     pins     the console sees nothing when it sits on pins UART0 is not routed to; the waveform
-#              dump of pin 18 decodes back to the banner at 115200 baud
+#     pins     the console sees nothing when it sits on pins UART0 is not routed to; a port on a
+#              file gets the banner there, none on stdout; the waveform dump of pin 18 decodes
+#              back to the banner at 115200 baud
 set -uo pipefail
 what=$1 nwsim=$2 image=$3
 tmp=$(mktemp -d)
@@ -68,9 +69,14 @@ systick)
     fi
     ;;
 pins)
-    run "" --max-ms 50 --device console@20,21
+    run "" --max-ms 50 --serial 20,21=stdio
     expect_idle
     expect_console ""
+    run "" --max-ms 50 --serial 18,19=file:"$tmp/serial"
+    expect_idle
+    expect_console ""
+    printf '%s' "__START__"$'\n'"$demo" >"$tmp/expected"
+    cmp -s "$tmp/expected" "$tmp/serial" || fail "the serial file holds: $(od -c "$tmp/serial" | head -5)"
     run "" --max-ms 200 --until "$demo" --vcd "$tmp/wave.vcd"
     [ "$status" -eq 0 ] || fail "nwsim ended with status $status before the demo's line"
     grep -q '\$var wire 1 .* irq11_UART0 ' "$tmp/wave.vcd" || fail "no UART0 interrupt line in the dump"

@@ -27,7 +27,7 @@ std::optional<DeviceRequest> parse_device_request(const std::string &text, std::
 
 struct DeviceType {
     const char *name;
-    const char *form;  // how it is written, e.g. "console[:BAUD]@LISTEN,SEND"
+    const char *form;  // how it is written, e.g. "spi-flash[:OPTIONS]@spi0|spi1|spi2"
     const char *help;  // one line
     // Attaches the device to the machine; returns the device to keep (or nullptr when the machine
     // keeps it itself), or sets `error` (one line) and returns nullptr.

@@ -13,7 +13,6 @@ namespace {
 constexpr std::uint64_t kPinMask = (std::uint64_t{1} << GpioModel::kPins) - 1;
 constexpr unsigned kHalfWordRegisters = 3;  // data, direction, mask: 16 pins each
 constexpr unsigned kWordRegisters = 2;      // levels, status, clear: 32 pins each
-constexpr unsigned kIntrCtrlRegisters = 12;
 
 // A pin's 4-bit field in GPIO_INTR_CTRL: bit 0 enables, bits 3:1 choose the edges.
 constexpr std::uint32_t kModeEnable = 0x1;

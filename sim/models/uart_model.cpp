@@ -102,16 +102,12 @@ UartModel::~UartModel() {
 
 void UartModel::cancel_events() {
     tx_event_.cancel();
-    rx_event_.cancel();
     timeout_event_.cancel();
 }
 
-// Registers are back at their reset values; the rest of the state follows. Bytes still waiting on
-// the receive line stay (the sender is not part of the chip), but the one arriving is lost.
+// Registers are back at their reset values; the rest of the state follows. A frame arriving is
+// lost: the receiver waits for the next start edge.
 void UartModel::on_reset() {
-    if (rx_event_.pending() && !line_.empty()) {
-        line_.pop_front();
-    }
     cancel_events();
     pin_tx_.stop();
     pin_rx_.stop();
@@ -144,11 +140,10 @@ void UartModel::rx_line_changed(bool level) {
     }
 }
 
-// Released from reset, or clocked again: what waits on the line or in the FIFO goes on.
+// Released from reset, or clocked again: what waits in the transmit FIFO goes on.
 void UartModel::on_run_change(bool running) {
     if (running) {
         start_transmit();
-        start_line();
     }
 }
 
@@ -199,7 +194,6 @@ void UartModel::write_register(const Write &w) {
             if (dlab) {
                 dll_ = static_cast<std::uint8_t>(w.written & DLL_MASK);
                 start_transmit();
-                start_line();
             } else {
                 write_thr(static_cast<std::uint8_t>(w.written & THR_MASK));
             }
@@ -209,9 +203,6 @@ void UartModel::write_register(const Write &w) {
             break;
         case UART_FCR_OFFSET:
             write_fcr(w.written);
-            break;
-        case UART_TCR_OFFSET:
-            start_line();
             break;
         case UART_MCR_OFFSET:
             store(w.offset, w.written & (AFCE_BIT | RTS_BIT));
@@ -257,7 +248,7 @@ std::uint32_t UartModel::read_line_status() {
 }
 
 bool UartModel::busy() const {
-    return transmitting() || rx_event_.pending() || pin_rx_.receiving() || !rx_fifo_.empty();
+    return transmitting() || pin_rx_.receiving() || !rx_fifo_.empty();
 }
 
 // CTS is active low; a CTS input routed to no pin reads asserted, so flow control switched on
@@ -303,7 +294,6 @@ bool UartModel::accept_ier(const Write &w) {
     }
     dlh_ = static_cast<std::uint8_t>(w.written & DLH_MASK);
     start_transmit();
-    start_line();
     update_irq();
     return false;
 }
@@ -403,44 +393,8 @@ void UartModel::start_transmit() {
 }
 
 void UartModel::finish_transmit() {
-    const std::uint8_t byte = *shifting_;
     shifting_.reset();
     start_transmit();
-    update_irq();
-    if (tx_sink_) {
-        tx_sink_(byte);
-    }
-}
-
-void UartModel::feed(std::span<const std::uint8_t> bytes) {
-    line_.insert(line_.end(), bytes.begin(), bytes.end());
-    start_line();
-}
-
-void UartModel::feed(std::string_view text) {
-    line_.insert(line_.end(), text.begin(), text.end());
-    start_line();
-}
-
-// Bytes given before the UART is set up wait until its divisor latch is closed again, as a sender
-// on the board waits for a listening receiver: one starting while the divisor is being written
-// would make the UART busy and have the line control writes that follow refused.
-void UartModel::start_line() {
-    if (!running() || rx_event_.pending() || line_.empty() || (tcr() & DLAB_BIT) != 0) {
-        return;
-    }
-    const Cycles frame = uart_frame_cycles(clock_setup(), uart_frame_half_bits(tcr()));
-    if (frame == 0) {
-        return;
-    }
-    rx_event_ = clock_.schedule_in(frame, [this] { finish_receive(); });
-}
-
-void UartModel::finish_receive() {
-    const std::uint8_t byte = line_.front();
-    line_.pop_front();
-    take_received(byte);
-    start_line();
     update_irq();
 }
 

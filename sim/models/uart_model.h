@@ -1,9 +1,9 @@
 // One of the chip's three 16550-style UARTs (blocks "UART0", "UART1", "UART2"; interrupt lines
 // 11, 12, 25): 16-byte transmit and receive FIFOs, divisor latch behind `dlab`, FIFO control,
 // interrupt identification with 16550 priorities and busy detect, line status, and character
-// timing from the clock settings in CPR. The serial line is modelled as bytes: what the UART
-// transmits goes to a sink when the stop bit ends; bytes put on the receive line arrive one frame
-// time later each.
+// timing from the clock settings in CPR. The serial line is its pins: the UART drives
+// `UARTn_TX` bit by bit and samples `UARTn_RX` mid-bit after a start edge, on whatever pins the
+// pad routing gives those signals (a terminal on the board talks to it there).
 //
 // The UART follows its soft reset and bus clock in CPR through the register-bank base (power-on
 // state: every field of CPR resets to 0, so the UART is held until software releases it).
@@ -14,11 +14,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <memory>
 #include <optional>
-#include <span>
-#include <string_view>
 
 #include "models/uart_line.h"
 #include "models/uart_timing.h"
@@ -38,19 +35,6 @@ class UartModel : public RegisterBank {
 
     UartModel(Chip &chip, unsigned index);
     ~UartModel() override;
-
-    // Transmit side: `sink` gets each byte at the moment its stop bit ends.
-    void set_tx_sink(std::function<void(std::uint8_t)> sink) { tx_sink_ = std::move(sink); }
-
-    // Receive side. The sender sends at the UART's own rate: `receive` starts a byte on the line
-    // now (it reaches the receiver one frame later); `feed` queues bytes that follow one another
-    // back to back. Bytes wait while the UART is held in reset or has no clock, so input given
-    // before the firmware sets the UART up is not lost.
-    void receive(std::uint8_t byte) { feed(std::span<const std::uint8_t>(&byte, 1)); }
-    void feed(std::span<const std::uint8_t> bytes);
-    void feed(std::string_view text);
-    // Bytes given to the line that the receiver has not taken yet (including one in flight).
-    std::size_t input_pending() const { return line_.size(); }
 
     unsigned index() const { return index_; }
     unsigned irq() const { return irq_line(); }
@@ -98,8 +82,6 @@ class UartModel : public RegisterBank {
 
     void start_transmit();
     void finish_transmit();
-    void start_line();
-    void finish_receive();
     void take_received(std::uint8_t byte, std::uint32_t errors = 0);
     void rx_line_changed(bool level);
     void restart_timeout();
@@ -120,10 +102,8 @@ class UartModel : public RegisterBank {
     bool timeout_pending_ = false;
     bool busy_detect_ = false;
     Event tx_event_;
-    Event rx_event_;
     Event timeout_event_;
 
-    std::deque<std::uint8_t> line_;  // feed(): bytes still to arrive, first in flight
     PinNet::Signal tx_signal_;
     PinNet::Signal rx_signal_;
     PinNet::Signal cts_signal_;
@@ -133,7 +113,6 @@ class UartModel : public RegisterBank {
     UartReceiver pin_rx_;            // the receive signal, sampled mid-bit
     Subscription rx_watch_;
     Subscription cts_watch_;
-    std::function<void(std::uint8_t)> tx_sink_;
 };
 
 }  // namespace nwsim

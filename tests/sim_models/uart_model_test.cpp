@@ -1,14 +1,21 @@
 // The UART model: transmit timing and FIFOs, reception with overrun and character timeout, the
 // interrupt identification and line, the divisor latch, and the soft reset and bus clock in CPR.
+// The serial line is the chip's pins, with a terminal on them as nwsim attaches its console.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "devices/uart_console.h"
 #include "models/uart_model.h"
 #include "nw_reg_cpr.h"
+#include "nw_reg_pads.h"
 #include "nw_reg_uart.h"
+#include "nwsim/block_wiring.h"
 #include "trace_expect.h"
 
 namespace {
@@ -19,6 +26,8 @@ using nwsim::Cycles;
 constexpr std::uint32_t kClkCtl115200 = (72u << 16) | 625u;
 // One 10-bit frame at 115200 baud in cycles of 32 MHz (2777.8).
 constexpr Cycles kFrame = 2778;
+// A receiver takes a byte when it samples the stop bit, half a bit (138.9) before the frame ends.
+constexpr Cycles kStopSample = kFrame - 139;
 constexpr std::uint32_t kFifoOn = FIFO_ENABLE_BIT | RCVR_FIFO__RESET_BIT | XMIT_FIFO__RESET_BIT;
 constexpr std::uint32_t kTemt = 0x40;  // line status: transmitter empty
 constexpr unsigned kIrq[] = {11, 12, 25};
@@ -29,8 +38,58 @@ struct Sent {
     bool operator==(const Sent &) const = default;
 };
 
+// Routes `pin` to `signal` through the function selection in CPR, with the value the chip's pin
+// functions give the signal.
+void route(unsigned pin, std::string_view signal) {
+    for (const nwsim::PinFunction &fn : nwsim::pin_functions()) {
+        if (fn.signal == signal) {
+            const unsigned shift = NW_PAD_FUN_SEL_STRIDE * (pin % NW_PAD_FUN_SEL_PINS_PER_REG);
+            const std::uint32_t reg = CPR_GPIO_FUN_SEL_REG(pin / NW_PAD_FUN_SEL_PINS_PER_REG);
+            CPR_GPIO_FUN_SEL_REG(pin / NW_PAD_FUN_SEL_PINS_PER_REG) =
+                (reg & ~(NW_PAD_FUN_SEL_FIELD_MASK << shift)) | (std::uint32_t{fn.value} << shift);
+            return;
+        }
+    }
+    FAIL() << "no pin function carries " << signal;
+}
+
+// A 115200-baud 8N1 serial terminal on a UART's transmit and receive pins (nwsim's console device),
+// recording what it receives with the time it took each byte.
+class Terminal {
+  public:
+    Terminal(nwsim::Chip &chip, unsigned idx, nwsim::UartConsole::Pins pins)
+        : console_(chip, pins, [this, &chip](std::uint8_t byte) {
+              received.push_back({byte, chip.time().now()});
+          }) {
+        const std::string uart = "UART" + std::to_string(idx);
+        route(pins.listen, uart + "_TX");
+        route(pins.send, uart + "_RX");
+    }
+    void type(std::string_view bytes) { console_.type(bytes); }
+    // Typed bytes not sent yet (including one on the line).
+    std::size_t pending() const { return console_.pending(); }
+    std::string text() const {
+        std::string text;
+        for (const Sent &s : received) {
+            text += static_cast<char>(s.byte);
+        }
+        return text;
+    }
+
+    std::vector<Sent> received;
+
+  private:
+    nwsim::UartConsole console_;
+};
+
 class UartModelTest : public nwtest::ChipFixture {
   protected:
+    // UART0 on the console's pins (18 transmit, 19 receive), UART1 on 20 and 21. UART2 has no pin
+    // function.
+    UartModelTest() {
+        terminals_[0] = std::make_unique<Terminal>(chip, 0, nwsim::UartConsole::Pins{});
+        terminals_[1] = std::make_unique<Terminal>(chip, 1, nwsim::UartConsole::Pins{20, 21});
+    }
     // Instance `idx` out of reset with its bus clock, at 115200 baud, 8 data bits, 1 stop bit.
     void start(unsigned idx, std::uint32_t fcr = kFifoOn) {
         const std::uint32_t rstn[] = {UART0_RSTN_BIT, UART1_RSTN_BIT, UART2_RSTN_BIT};
@@ -50,12 +109,13 @@ class UartModelTest : public nwtest::ChipFixture {
         UART_DLH_REG(idx) = 0;
         UART_TCR_REG(idx) = 0x03;
         UART_FCR_REG(idx) = fcr;
+        settle();
     }
+    // The terminal sends to a UART one frame after its last change of format or FIFOs.
+    void settle() { chip.time().advance(kFrame); }
+    Terminal &terminal(unsigned idx) { return *terminals_.at(idx); }
     nwsim::UartModel &uart(unsigned idx) {
         return nwsim::model<nwsim::UartModel>(chip, "UART" + std::to_string(idx));
-    }
-    void record(unsigned idx) {
-        uart(idx).set_tx_sink([this](std::uint8_t byte) { sent.push_back({byte, now()}); });
     }
     Cycles now() { return chip.time().now(); }
     void advance_to(Cycles when) { chip.time().advance_to(when); }
@@ -70,33 +130,41 @@ class UartModelTest : public nwtest::ChipFixture {
         return text;
     }
 
-    std::vector<Sent> sent;
+    std::array<std::unique_ptr<Terminal>, 2> terminals_;
 };
 
-TEST_F(UartModelTest, ByteReachesTheSinkOneFrameAfterLeavingTheFifo) {
+// A frame lasts as long as its format: the next byte of the FIFO starts (its start bit falls on
+// the transmit pin) the moment the stop bits of the one before end, and the transmitter is empty
+// one frame after that.
+TEST_F(UartModelTest, EachFrameOnTheTransmitPinLastsItsFormat) {
     struct {
         std::uint32_t tcr;
         double bits;
     } const formats[] = {{0x03, 10}, {STOP_BIT | 0x00, 7.5}, {PEN_BIT | STOP_BIT | 0x03, 12}};
+    const unsigned tx_pin = 18;
     start(0);
-    record(0);
     for (const auto &f : formats) {
         SCOPED_TRACE(testing::Message() << "line control " << std::hex << f.tcr);
         UART_TCR_REG(0) = f.tcr;
         UART_THR_REG(0) = 'a';
         const Cycles t0 = now();
+        UART_THR_REG(0) = 'b';
         const auto frame = static_cast<Cycles>(std::llround(f.bits * 32e6 / 115200));
+        EXPECT_FALSE(chip.pins().level(tx_pin)) << "start bit of 'a'";
         advance_to(t0 + frame - 1);
-        EXPECT_TRUE(sent.empty());
+        EXPECT_TRUE(chip.pins().level(tx_pin)) << "stop bit of 'a'";
         advance_to(t0 + frame);
-        EXPECT_EQ(sent, (std::vector<Sent>{{'a', t0 + frame}}));
-        sent.clear();
+        EXPECT_FALSE(chip.pins().level(tx_pin)) << "start bit of 'b'";
+        advance_to(t0 + 2 * frame - 1);
+        EXPECT_EQ(lsr(0) & kTemt, 0u);
+        advance_to(t0 + 2 * frame);
+        EXPECT_EQ(lsr(0) & kTemt, kTemt);
+        EXPECT_TRUE(chip.pins().level(tx_pin)) << "the line idles high";
     }
 }
 
 TEST_F(UartModelTest, FifoFeedsTheShifterBackToBackAndBusyLastsUntilTheEnd) {
     start(0);
-    record(0);
     UART_THR_REG(0) = 'a';
     const Cycles t0 = now();
     UART_THR_REG(0) = 'b';
@@ -108,7 +176,8 @@ TEST_F(UartModelTest, FifoFeedsTheShifterBackToBackAndBusyLastsUntilTheEnd) {
     EXPECT_EQ(peek(UART_USR_ADDR(0)), 1u);
 
     advance_to(t0 + 2 * kFrame);
-    EXPECT_EQ(sent, (std::vector<Sent>{{'a', t0 + kFrame}, {'b', t0 + 2 * kFrame}}));
+    EXPECT_EQ(terminal(0).received,
+              (std::vector<Sent>{{'a', t0 + kStopSample}, {'b', t0 + kFrame + kStopSample}}));
     EXPECT_EQ(lsr(0) & (THRE_BIT | kTemt), THRE_BIT | kTemt);
     EXPECT_EQ(peek(UART_USR_ADDR(0)), 0u);
 }
@@ -119,7 +188,7 @@ TEST_F(UartModelTest, BusyWhileAFrameArrivesOrReceivedDataWaits) {
     start(0);
     EXPECT_EQ(peek(UART_USR_ADDR(0)), 0u);
     const Cycles t0 = now();
-    uart(0).feed("a");
+    terminal(0).type("a");
     EXPECT_EQ(peek(UART_USR_ADDR(0)), 1u) << "a frame arriving";
     UART_TCR_REG(0) = 0x07;
     EXPECT_EQ(peek(UART_TCR_ADDR(0)), 0x03u);
@@ -146,7 +215,7 @@ TEST_F(UartModelTest, FullTransmitFifoDropsFurtherBytes) {
         {0, "xyz", "xy"},
     };
     start(1);
-    record(1);
+    Terminal &term = terminal(1);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.written);
         UART_FCR_REG(1) = c.fcr;
@@ -154,12 +223,8 @@ TEST_F(UartModelTest, FullTransmitFifoDropsFurtherBytes) {
             UART_THR_REG(1) = static_cast<std::uint8_t>(ch);
         }
         chip.time().advance(20 * kFrame);
-        std::string delivered;
-        for (const Sent &s : sent) {
-            delivered += static_cast<char>(s.byte);
-        }
-        EXPECT_EQ(delivered, c.delivered);
-        sent.clear();
+        EXPECT_EQ(term.text(), c.delivered);
+        term.received.clear();
     }
     // A transmit FIFO reset drops what waits, not what is being shifted.
     UART_FCR_REG(1) = kFifoOn;
@@ -169,28 +234,30 @@ TEST_F(UartModelTest, FullTransmitFifoDropsFurtherBytes) {
     UART_FCR_REG(1) = FIFO_ENABLE_BIT | XMIT_FIFO__RESET_BIT;
     EXPECT_EQ(lsr(1) & THRE_BIT, THRE_BIT);
     chip.time().advance(5 * kFrame);
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].byte, 'k');
+    EXPECT_EQ(term.text(), "k");
 }
 
 TEST_F(UartModelTest, ReceivedBytesArriveOneFrameApart) {
-    start(2);
+    start(1);
     const Cycles t0 = now();
-    uart(2).feed("hi!");
-    EXPECT_EQ(uart(2).input_pending(), 3u);
-    advance_to(t0 + kFrame - 1);
-    EXPECT_EQ(lsr(2) & DR_BIT, 0u);
-    advance_to(t0 + kFrame);
-    EXPECT_EQ(lsr(2) & DR_BIT, DR_BIT);
+    terminal(1).type("hi!");
+    EXPECT_EQ(terminal(1).pending(), 3u);
+    advance_to(t0 + kStopSample - 1);
+    EXPECT_EQ(lsr(1) & DR_BIT, 0u);
+    advance_to(t0 + kStopSample);
+    EXPECT_EQ(lsr(1) & DR_BIT, DR_BIT);
+    advance_to(t0 + kFrame + kStopSample - 1);
+    EXPECT_EQ(peek(UART_RBR_ADDR(1)), 'h');
+    EXPECT_EQ(lsr(1) & DR_BIT, 0u);
     advance_to(t0 + 3 * kFrame);
-    EXPECT_EQ(uart(2).input_pending(), 0u);
-    EXPECT_EQ(drain(2), "hi!");
+    EXPECT_EQ(terminal(1).pending(), 0u);
+    EXPECT_EQ(drain(1), "i!");
 
     // A receive FIFO reset empties it.
-    uart(2).feed("ab");
+    terminal(1).type("ab");
     chip.time().advance(2 * kFrame);
-    UART_FCR_REG(2) = FIFO_ENABLE_BIT | RCVR_FIFO__RESET_BIT;
-    EXPECT_EQ(lsr(2) & DR_BIT, 0u);
+    UART_FCR_REG(1) = FIFO_ENABLE_BIT | RCVR_FIFO__RESET_BIT;
+    EXPECT_EQ(lsr(1) & DR_BIT, 0u);
 }
 
 TEST_F(UartModelTest, OverrunSetsOeUntilTheLineStatusIsRead) {
@@ -199,7 +266,7 @@ TEST_F(UartModelTest, OverrunSetsOeUntilTheLineStatusIsRead) {
     struct {
         const char *what;
         std::uint32_t fcr;
-        std::string fed, read;
+        std::string typed, read;
     } const cases[] = {
         {"fifo", kFifoOn, "ABCDEFGHIJKLMNOPQ", "ABCDEFGHIJKLMNOP"},
         {"no fifo", 0, "xy", "y"},
@@ -207,8 +274,8 @@ TEST_F(UartModelTest, OverrunSetsOeUntilTheLineStatusIsRead) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         start(0, c.fcr);
-        uart(0).feed(c.fed);
-        chip.time().advance(c.fed.size() * kFrame);
+        terminal(0).type(c.typed);
+        chip.time().advance(c.typed.size() * kFrame);
         EXPECT_EQ(lsr(0) & (DR_BIT | OE_BIT), DR_BIT | OE_BIT);
         EXPECT_EQ(lsr(0) & OE_BIT, 0u);
         EXPECT_EQ(drain(0), c.read);
@@ -226,23 +293,24 @@ TEST_F(UartModelTest, InterruptIdentificationTakesTheHighestPriority) {
 
     // Below the trigger nothing is reported until four frames pass without a byte.
     Cycles t0 = now();
-    uart(0).feed("ab");
-    advance_to(t0 + 6 * kFrame - 1);
+    terminal(0).type("ab");
+    const Cycles b_received = t0 + kFrame + kStopSample;
+    advance_to(b_received + 4 * kFrame - 1);
     EXPECT_EQ(iid(0), 0x1u);
-    advance_to(t0 + 6 * kFrame);
+    advance_to(b_received + 4 * kFrame);
     EXPECT_EQ(iid(0), 0xCu);
     EXPECT_TRUE(chip.irq_line(11));
     EXPECT_EQ(peek(UART_RBR_ADDR(0)), 'a');  // reading the buffer takes the timeout down
 
     // At the trigger level: received data.
     t0 = now();
-    uart(0).feed("cde");
+    terminal(0).type("cde");
     advance_to(t0 + 3 * kFrame);
     EXPECT_EQ(iid(0), 0x4u);
 
     // Overrun: the line status comes first, until it is read.
     t0 = now();
-    uart(0).feed("fghijklmnopqr");
+    terminal(0).type("fghijklmnopqr");
     advance_to(t0 + 13 * kFrame);
     EXPECT_EQ(iid(0), 0x6u);
     EXPECT_EQ(lsr(0) & OE_BIT, OE_BIT);
@@ -264,7 +332,7 @@ TEST_F(UartModelTest, CharacterTimeoutCountsFromTheLastRead) {
     start(1, kFifoOn | (2u << RCVR__TRIGGER_LSB));  // trigger at 8 bytes
     UART_IER_REG(1) = ERDAI_BIT;
     const Cycles t0 = now();
-    uart(1).feed("abc");
+    terminal(1).type("abc");
     advance_to(t0 + 4 * kFrame);
     EXPECT_EQ(peek(UART_RBR_ADDR(1)), 'a');
     advance_to(t0 + 8 * kFrame - 1);
@@ -277,11 +345,14 @@ TEST_F(UartModelTest, CharacterTimeoutCountsFromTheLastRead) {
 
     // With the one-byte trigger, bytes left unread by a late handler also time out.
     UART_FCR_REG(1) = kFifoOn;
+    settle();
     const Cycles t1 = now();
-    uart(1).feed("xyz");
+    terminal(1).type("xyz");
     advance_to(t1 + 3 * kFrame);
     EXPECT_EQ(iid(1), 0x4u);
-    advance_to(t1 + 7 * kFrame);
+    advance_to(t1 + 6 * kFrame + kStopSample - 1);
+    EXPECT_EQ(iid(1), 0x4u);
+    advance_to(t1 + 6 * kFrame + kStopSample);
     EXPECT_EQ(iid(1), 0xCu);
     EXPECT_EQ(drain(1), "xyz");
 }
@@ -290,10 +361,10 @@ TEST_F(UartModelTest, RaisedCharacterTimeoutStaysUntilTheReceiveBufferIsRead) {
     start(0, kFifoOn | (2u << RCVR__TRIGGER_LSB));  // trigger at 8 bytes
     UART_IER_REG(0) = ERDAI_BIT;
     const Cycles t0 = now();
-    uart(0).feed("a");
+    terminal(0).type("a");
     advance_to(t0 + 5 * kFrame);
     ASSERT_EQ(iid(0), 0xCu);
-    uart(0).feed("b");  // a byte arriving does not take the timeout down
+    terminal(0).type("b");  // a byte arriving does not take the timeout down
     advance_to(t0 + 7 * kFrame);
     EXPECT_EQ(iid(0), 0xCu);
     EXPECT_TRUE(chip.irq_line(kIrq[0]));
@@ -312,10 +383,11 @@ TEST_F(UartModelTest, IdentificationShowsTheFifosInBits7And6) {
 }
 
 TEST_F(UartModelTest, InterruptLineFollowsTheEnable) {
-    for (unsigned idx = 0; idx < 3; ++idx) {
+    // Received data, on the UARTs with pins.
+    for (unsigned idx = 0; idx < 2; ++idx) {
         SCOPED_TRACE(testing::Message() << "UART" << idx);
         start(idx);
-        uart(idx).receive('x');
+        terminal(idx).type("x");
         chip.time().advance(kFrame);
         EXPECT_FALSE(chip.irq_line(kIrq[idx])) << "data ready, not enabled";
         UART_IER_REG(idx) = ERDAI_BIT;
@@ -324,6 +396,19 @@ TEST_F(UartModelTest, InterruptLineFollowsTheEnable) {
         EXPECT_FALSE(chip.irq_line(kIrq[idx]));
         UART_IER_REG(idx) = ERDAI_BIT;
         EXPECT_EQ(static_cast<std::uint32_t>(UART_RBR_REG(idx)), 'x');
+        EXPECT_FALSE(chip.irq_line(kIrq[idx]));
+    }
+    // An empty holding register, on every UART's own line.
+    for (unsigned idx = 0; idx < 3; ++idx) {
+        SCOPED_TRACE(testing::Message() << "UART" << idx);
+        start(idx);
+        UART_IER_REG(idx) = ETHEI_BIT;
+        EXPECT_TRUE(chip.irq_line(kIrq[idx]));
+        UART_IER_REG(idx) = 0;
+        EXPECT_FALSE(chip.irq_line(kIrq[idx]));
+        UART_IER_REG(idx) = ETHEI_BIT;
+        EXPECT_TRUE(chip.irq_line(kIrq[idx]));
+        EXPECT_EQ(UART_IIR_REG(idx) & IID_MASK, 0x2u);  // the read acknowledges it
         EXPECT_FALSE(chip.irq_line(kIrq[idx]));
     }
 }
@@ -343,9 +428,8 @@ TEST_F(UartModelTest, DivisorLatchSharesTheFirstTwoOffsets) {
 
 TEST_F(UartModelTest, ResetPulseEmptiesTheFifosAndRestoresResetValues) {
     start(1);
-    record(1);
     UART_IER_REG(1) = ERDAI_BIT | ETHEI_BIT;
-    uart(1).feed("abcd");
+    terminal(1).type("abcd");
     chip.time().advance(2 * kFrame + 10);  // 'a' and 'b' received, 'c' on the line
     UART_THR_REG(1) = 'x';                 // shifting
     UART_THR_REG(1) = 'y';                 // waiting
@@ -360,8 +444,9 @@ TEST_F(UartModelTest, ResetPulseEmptiesTheFifosAndRestoresResetValues) {
     EXPECT_EQ(UART_TCR_REG(1), 0u);
     EXPECT_EQ(uart(1).frame_cycles(), 0u) << "the divisor is 0 again: no clock";
     chip.time().advance(10 * kFrame);
-    EXPECT_TRUE(sent.empty()) << "what was shifting or waiting is gone";
-    EXPECT_EQ(uart(1).input_pending(), 1u) << "'c' was lost in flight, 'd' waits for a clock";
+    EXPECT_EQ(terminal(1).text(), "") << "what was shifting or waiting is gone";
+    EXPECT_EQ(UART_TSR_REG(1) & DR_BIT, 0u) << "'c' was lost in flight";
+    EXPECT_EQ(terminal(1).pending(), 1u) << "'d' waits for a clock";
 
     start(1);
     chip.time().advance(kFrame);
@@ -369,7 +454,6 @@ TEST_F(UartModelTest, ResetPulseEmptiesTheFifosAndRestoresResetValues) {
 }
 
 TEST_F(UartModelTest, HeldInResetOrWithoutBusClockTheUartReadsResetValues) {
-    record(0);
     // Never set up: held in reset, the line status reads its reset value, so a sender waiting
     // for an empty holding register waits forever.
     EXPECT_TRUE(uart(0).held_in_reset());
@@ -378,7 +462,7 @@ TEST_F(UartModelTest, HeldInResetOrWithoutBusClockTheUartReadsResetValues) {
     }
     UART_THR_REG(0) = 'a';
     chip.time().advance(100 * kFrame);
-    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(terminal(0).text(), "");
 
     // Out of reset (a direct store into CPR counts at the next access), but no bus clock: writes
     // are ignored and the status still reads 0.
@@ -392,10 +476,12 @@ TEST_F(UartModelTest, HeldInResetOrWithoutBusClockTheUartReadsResetValues) {
     EXPECT_EQ(UART_TSR_REG(0), THRE_BIT | kTemt);
 }
 
+// A terminal on the board sends only to a UART that runs with a clock: input typed before the
+// firmware sets the UART up is not lost.
 TEST_F(UartModelTest, InputWaitsUntilTheReceiverRuns) {
-    uart(0).feed("ok");
+    terminal(0).type("ok");
     chip.time().advance(10 * kFrame);
-    EXPECT_EQ(uart(0).input_pending(), 2u);
+    EXPECT_EQ(terminal(0).pending(), 2u);
     start(0);
     chip.time().advance(2 * kFrame);
     EXPECT_EQ(drain(0), "ok");

@@ -107,7 +107,9 @@ const char *usage_text() {
            "\n"
            "Serial ports: without --serial, a terminal at 115200 baud on pins 18 (chip transmit)\n"
            "and 19 (chip receive), where the examples route UART0, on stdio. The first port is\n"
-           "the console: --until and a --script watch it (and semihosting output, on stdout).\n"
+           "the console: --until watches it (and semihosting output, on stdout). A --script is\n"
+           "the host of every port (each on stdio, file:PATH or null): its send and expect mean\n"
+           "the console, send@TX,RX and expect@TX,RX the port on those pins.\n"
            "A stdio port's output goes to stdout; stdin is sent on its RX pin once a UART\n"
            "listens there (a file is read whole at the start, a pipe or a terminal as it comes).\n"
            "nwsim prints 'nwsim: serial TX,RX on PATH' (or 127.0.0.1:PORT) for a pty or tcp port.\n"
@@ -332,11 +334,16 @@ std::optional<Options> parse_options(const std::vector<std::string> &args, std::
         error = "--serial: two ports on stdio (one can have standard input and output)";
         return std::nullopt;
     }
-    if (options.script && (options.serials.size() > 1 || !on_stdio(options.serials[0]))) {
-        error =
-            "--script works with one serial port, on stdio (the scenario's send and expect "
-            "are its host)";
-        return std::nullopt;
+    // The scenario's send and expect are every port's host: a port's backend keeps its output
+    // (standard output, a file or nowhere) but no host program may join in.
+    for (const SerialSpec &port : options.serials) {
+        const auto backend = port.backend;
+        if (options.script && backend != SerialSpec::Backend::Stdio &&
+            backend != SerialSpec::Backend::File && backend != SerialSpec::Backend::Null) {
+            error = "--script is the host of every serial port: --serial " + port.text +
+                    " must be on stdio, file:PATH or null";
+            return std::nullopt;
+        }
     }
     if (options.flash_reload && !options.flash_file) {
         error = "--flash-reload needs --flash FILE";

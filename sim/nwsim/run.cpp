@@ -124,8 +124,9 @@ int exit_status(Machine &machine, const Options &options, RunOutcome outcome) {
     return kExitLockup;
 }
 
-// --script: the scenario drives the run; standard input is not used.
-int run_script(Machine &machine, const Options &options, Cycles limit) {
+// --script: the scenario drives the run and is the host of every serial port; standard input is
+// not used.
+int run_script(Machine &machine, SerialPorts &serial, const Options &options, Cycles limit) {
     std::string error;
     const auto file = read_file(*options.script, error);
     if (!file) {
@@ -140,7 +141,8 @@ int run_script(Machine &machine, const Options &options, Cycles limit) {
                      script_error.line, script_error.source.c_str(), script_error.message.c_str());
         return kExitBadInput;
     }
-    ScenarioRunner runner(machine, write_output, options.hfclk);
+    ScenarioRunner runner(machine, serial.console_output(), options.hfclk);
+    serial.hand_to(runner);
     const ScenarioResult result = runner.run(*script, limit);
     std::fflush(stdout);
     if (result.passed) {
@@ -292,7 +294,7 @@ int run(const Options &options) {
     const auto start = std::chrono::steady_clock::now();
     int status = 0;
     if (options.script) {
-        status = run_script(*machine, options, limit);
+        status = run_script(*machine, serial, options, limit);
     } else if (options.gdb_port) {
         catch_interruptions();
         status = run_with_debugger(*machine, options, limit, ports);

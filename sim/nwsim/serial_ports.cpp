@@ -26,6 +26,7 @@ bool SerialPorts::open(Machine &machine, const std::vector<SerialSpec> &specs,
         if (port.backend) {
             out = [backend = port.backend.get()](std::string_view bytes) { backend->write(bytes); };
         }
+        port.out = out;
         if (&port == &ports_.front()) {
             machine.set_console(pins);
             machine.console().set_output(out);
@@ -34,11 +35,11 @@ bool SerialPorts::open(Machine &machine, const std::vector<SerialSpec> &specs,
             }
             terminal = &machine.console_device();
         } else {
-            port.own =
-                std::make_unique<UartConsole>(machine.chip(), pins, [out](std::uint8_t byte) {
-                    const char c = static_cast<char>(byte);
-                    out(std::string_view(&c, 1));
-                });
+            port.own = std::make_unique<UartConsole>(machine.chip(), pins,
+                                                     [&sink = port.out](std::uint8_t byte) {
+                                                         const char c = static_cast<char>(byte);
+                                                         sink(std::string_view(&c, 1));
+                                                     });
             terminal = port.own.get();
         }
         port.terminal = terminal;
@@ -70,6 +71,17 @@ bool SerialPorts::announce_and_wait(std::FILE *out) {
     }
     std::fflush(out);
     return true;
+}
+
+void SerialPorts::hand_to(ScenarioRunner &runner) {
+    for (Port &port : ports_) {
+        if (port.own) {
+            runner.add_port(
+                port.spec.pins(),
+                [terminal = port.terminal](std::string_view bytes) { terminal->type(bytes); },
+                port.out);
+        }
+    }
 }
 
 void SerialPorts::add_inputs(HostPorts &ports) {

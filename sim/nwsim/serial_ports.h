@@ -12,6 +12,7 @@
 
 #include "host_ports.h"
 #include "nwsim/machine/machine.h"
+#include "runner.h"
 #include "serial_backends.h"
 #include "serial_option.h"
 
@@ -28,6 +29,13 @@ class SerialPorts {
     bool announce_and_wait(std::FILE *out);
     // The terminal on the stdio port's pins, or nullptr when no port is on stdio.
     UartConsole *stdio_terminal() const { return stdio_; }
+    // Where the console's output goes.
+    const std::function<void(std::string_view)> &console_output() const {
+        return ports_.front().out;
+    }
+    // Makes `runner` the host of every port after the first (the console, which it drives
+    // already): its send types into them and its expect watches their output.
+    void hand_to(ScenarioRunner &runner);
     // Adds the backends that take input to `ports`.
     void add_inputs(HostPorts &ports);
     bool finish(std::string &error);
@@ -38,6 +46,7 @@ class SerialPorts {
         std::unique_ptr<SerialBackend> backend;  // none for stdio
         std::unique_ptr<UartConsole> own;        // the terminal, unless it is the machine's console
         UartConsole *terminal = nullptr;
+        std::function<void(std::string_view)> out;  // the port's output, to its backend
     };
     std::vector<Port> ports_;
     UartConsole *stdio_ = nullptr;

@@ -93,11 +93,15 @@ std::optional<std::uint32_t> register_value(Machine &machine, const std::string 
 }  // namespace
 
 ScenarioRunner::ScenarioRunner(Machine &machine, Console::Sink console_out, std::uint64_t hfclk)
-    : machine_(machine),
-      console_out_(std::move(console_out)),
-      hfclk_(hfclk),
-      pins_(board_pins(machine)) {
-    machine_.console().set_output([this](std::string_view text) { console_text(text); });
+    : machine_(machine), hfclk_(hfclk), pins_(board_pins(machine)) {
+    const UartConsole::Pins &console_pins = machine_.console_device().pins();
+    auto console = std::make_unique<Port>();
+    console->pins = std::to_string(console_pins.listen) + "," + std::to_string(console_pins.send);
+    console->type = [this](std::string_view bytes) { machine_.type_into_console(bytes); };
+    console->passed_on = std::move(console_out);
+    machine_.console().set_output(
+        [this, port = console.get()](std::string_view text) { port_text(*port, text); });
+    ports_.push_back(std::move(console));
     pins_->set_change_listener([this](unsigned pin, bool level) {
         if (pin_step_ == nullptr || pin != pin_step_->pin || pin_done_) {
             return;
@@ -115,16 +119,49 @@ ScenarioRunner::ScenarioRunner(Machine &machine, Console::Sink console_out, std:
     });
 }
 
-void ScenarioRunner::console_text(std::string_view text) {
-    if (console_out_) {
-        console_out_(text);
+ScenarioRunner::~ScenarioRunner() {
+    for (const auto &port : ports_) {
+        if (port->output != nullptr) {
+            *port->output = port->passed_on;
+        }
     }
-    const std::size_t before = console_.size();
-    console_.append(text);
-    if (!waiting_for_.empty() && !matched_) {
+    machine_.console().set_output(ports_.front()->passed_on);
+}
+
+void ScenarioRunner::add_port(std::string pins, std::function<void(std::string_view)> type,
+                              Console::Sink &output) {
+    auto port = std::make_unique<Port>();
+    port->pins = std::move(pins);
+    port->type = std::move(type);
+    port->output = &output;
+    port->passed_on = output;
+    output = [this, watched = port.get()](std::string_view text) { port_text(*watched, text); };
+    ports_.push_back(std::move(port));
+}
+
+ScenarioRunner::Port *ScenarioRunner::port_named(const std::string &pins) {
+    if (pins.empty()) {
+        return ports_.front().get();
+    }
+    for (const auto &port : ports_) {
+        if (port->pins == pins) {
+            return port.get();
+        }
+    }
+    return nullptr;
+}
+
+void ScenarioRunner::port_text(Port &port, std::string_view text) {
+    if (port.passed_on) {
+        port.passed_on(text);
+    }
+    std::string &seen = port.seen;
+    const std::size_t before = seen.size();
+    seen.append(text);
+    if (&port == watched_ && !waiting_for_.empty() && !matched_) {
         const std::size_t from =
             before >= waiting_for_.size() ? before - waiting_for_.size() + 1 : 0;
-        if (console_.find(waiting_for_, from) != std::string::npos) {
+        if (seen.find(waiting_for_, from) != std::string::npos) {
             matched_ = true;
             machine_.cpu().halt();
         }
@@ -142,6 +179,19 @@ Cycles ScenarioRunner::now() const {
 
 ScenarioResult ScenarioRunner::run(const Script &script, Cycles limit) {
     ScenarioResult result;
+    // A port no --serial attached fails its step before the run starts.
+    for (const Step &step : script.steps) {
+        if (port_named(step.port) == nullptr) {
+            std::string attached;
+            for (const auto &port : ports_) {
+                attached += (attached.empty() ? "" : " ") + port->pins;
+            }
+            result.failed = &step;
+            result.reason =
+                "no serial port on pins " + step.port + " (the ports: " + attached + ")";
+            return result;
+        }
+    }
     for (const Step &step : script.steps) {
         std::string reason;
         bool ok = true;
@@ -150,7 +200,7 @@ ScenarioResult ScenarioRunner::run(const Script &script, Cycles limit) {
                 ok = expect(step, limit, reason);
                 break;
             case Step::Kind::Send:
-                machine_.type_into_console(step.text);
+                port_named(step.port)->type(step.text);
                 break;
             case Step::Kind::Drive:
             case Step::Kind::Release:
@@ -223,25 +273,31 @@ bool ScenarioRunner::run_until_halted(Cycles deadline, Cycles limit, const std::
 }
 
 bool ScenarioRunner::expect(const Step &step, Cycles limit, std::string &reason) {
-    const auto consume = [this](std::size_t at) { console_.erase(0, at + waiting_for_.size()); };
+    Port &port = *port_named(step.port);
+    std::string &seen = port.seen;
+    const auto consume = [this, &seen](std::size_t at) { seen.erase(0, at + waiting_for_.size()); };
+    watched_ = &port;
     waiting_for_ = step.text;
     matched_ = false;
     bool ok = true;
-    if (const std::size_t at = console_.find(waiting_for_); at != std::string::npos) {
+    if (const std::size_t at = seen.find(waiting_for_); at != std::string::npos) {
         consume(at);
     } else {
         const std::string what = quote(step.text) + " within " + describe_time(step.time_ns);
         ok = run_until_halted(now() + cycles_for(step.time_ns), limit, what, reason);
         if (ok) {
-            consume(console_.find(waiting_for_));
+            consume(seen.find(waiting_for_));
         } else {
             if (reason == what) {
                 reason = "did not see " + what;
             }
-            reason += "; the console since the last match: " + quote(console_);
+            reason += step.port.empty() ? "; the console since the last match: "
+                                        : "; serial " + step.port + " since the last match: ";
+            reason += quote(seen);
         }
     }
     waiting_for_.clear();
+    watched_ = nullptr;
     return ok;
 }
 

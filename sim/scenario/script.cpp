@@ -218,7 +218,24 @@ bool LineParser::parse(Step &step) {
     if (verb->quoted) {
         return fail("a step starts with a word, not quoted text");
     }
-    const std::string &v = verb->text;
+    std::string v = verb->text;
+    // expect@TX,RX and send@TX,RX: the serial port on those pins.
+    if (const std::size_t at = v.find('@'); at != std::string::npos) {
+        const std::string pins = v.substr(at + 1);
+        v.resize(at);
+        if (v != "expect" && v != "send") {
+            return fail("only expect and send name a serial port ('" + v + "@" + pins + "')");
+        }
+        const std::size_t comma = pins.find(',');
+        const auto tx = parse_number(std::string_view(pins).substr(0, comma));
+        const auto rx = comma == std::string::npos
+                            ? std::nullopt
+                            : parse_number(std::string_view(pins).substr(comma + 1));
+        if (!tx || !rx || *tx > 255 || *rx > 255) {
+            return fail("expected the port's pins after '@', as in " + v + "@20,21");
+        }
+        step.port = std::to_string(*tx) + "," + std::to_string(*rx);
+    }
     bool ok = true;
     if (v == "expect") {
         step.kind = Kind::Expect;

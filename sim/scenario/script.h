@@ -1,6 +1,6 @@
 // Scenario scripts: a line-based language that drives a run from outside the firmware (console
-// text, UART0 input, pins, virtual time, checks of memory and registers). The language is in
-// docs/nwsim.md; parse() turns a script into steps, ScenarioRunner runs them.
+// text, the serial ports' input, pins, virtual time, checks of memory and registers). The language
+// is in docs/nwsim.md; parse() turns a script into steps, ScenarioRunner runs them.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +34,7 @@ struct Step {
     std::string source;  // the line as written, for messages
     std::string text;
     std::vector<std::string> arguments;
+    std::string port;  // expect and send: the serial port's pins "TX,RX"; empty for the first port
     unsigned pin = 0;
     bool level = false;
     Edge edge = Edge::Any;

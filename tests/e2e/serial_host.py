@@ -11,7 +11,10 @@ between the exchanges.
            and opened again, it goes on
    serial_host.py two NWSIM IMAGE
      two ports at once on an image echoing on UART0 (pins 18, 19) and UART1 (pins 20, 21): UART0
-     on standard input and output, UART1 on TCP; each hears only its own UART"""
+     on standard input and output, UART1 on TCP; each hears only its own UART
+   serial_host.py script NWSIM IMAGE SCRIPT
+     the same image with a scenario as the host of both ports (UART0 on stdio, UART1 on a file):
+     SCRIPT must pass, and each port's output holds only its own UART's bytes"""
 import os
 import re
 import select
@@ -175,6 +178,26 @@ def two(nwsim, image):
         run.kill()
 
 
+def script(nwsim, image, path):
+    uart1_file = f"{os.environ.get('TMPDIR', '/tmp')}/serial_host_script_{os.getpid()}.out"
+    try:
+        run = subprocess.run([nwsim, "run", "--serial", "18,19=stdio", "--serial",
+                              f"20,21=file:{uart1_file}", "--script", path, image],
+                             stdin=subprocess.DEVNULL, capture_output=True, timeout=60)
+        if run.returncode != 0:
+            fail(f"status {run.returncode}: {run.stderr.decode(errors='replace')}")
+        with open(uart1_file, "rb") as f:
+            uart1 = f.read()
+        if run.stdout != b"uart0 echo\nto zero" or uart1 != b"uart1 echo\nto one":
+            fail(f"the ports' bytes crossed: UART0 {run.stdout!r}, UART1 {uart1!r}")
+    finally:
+        if os.path.exists(uart1_file):
+            os.remove(uart1_file)
+
+
 what, nwsim, image = sys.argv[1:4]
-{"pipe": pipe, "tcp": tcp, "pty": pty, "two": two}[what](nwsim, image)
+if what == "script":
+    script(nwsim, image, sys.argv[4])
+else:
+    {"pipe": pipe, "tcp": tcp, "pty": pty, "two": two}[what](nwsim, image)
 print(f"serial host {what}: ok")

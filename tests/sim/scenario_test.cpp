@@ -29,7 +29,9 @@ TEST(ScenarioScript, StepsParseWithTheirLines) {
         "check word 0x10000000 == 0x12 mask 0xff\n"
         "check reg GPIO_EXT_PORT(0) == 8\n"
         "attach sensor addr=0x40\n"
-        "reset\n",
+        "reset\n"
+        "expect@20,21 \"ok\" within 5ms\n"
+        "send@0x14,21 \"x\"\n",
         error);
     ASSERT_TRUE(script) << error.line << ": " << error.message;
     using Kind = Step::Kind;
@@ -39,11 +41,11 @@ TEST(ScenarioScript, StepsParseWithTheirLines) {
         kinds.push_back(step.kind);
         lines.push_back(step.line);
     }
-    EXPECT_EQ(kinds,
-              (std::vector<Kind>{Kind::Expect, Kind::Send, Kind::Drive, Kind::Release,
-                                 Kind::WaitPin, Kind::WaitEdge, Kind::Advance, Kind::CheckWord,
-                                 Kind::CheckReg, Kind::Attach, Kind::Reset}));
-    EXPECT_EQ(lines, (std::vector<unsigned>{2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
+    EXPECT_EQ(kinds, (std::vector<Kind>{Kind::Expect, Kind::Send, Kind::Drive, Kind::Release,
+                                        Kind::WaitPin, Kind::WaitEdge, Kind::Advance,
+                                        Kind::CheckWord, Kind::CheckReg, Kind::Attach, Kind::Reset,
+                                        Kind::Expect, Kind::Send}));
+    EXPECT_EQ(lines, (std::vector<unsigned>{2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
     const auto &s = script->steps;
     EXPECT_EQ(s[0].text, "ready\r\n");
     EXPECT_EQ(s[0].time_ns, 10000000u);
@@ -57,6 +59,10 @@ TEST(ScenarioScript, StepsParseWithTheirLines) {
     EXPECT_EQ(s[7].mask, 0xFFu);
     EXPECT_EQ(s[8].text, "GPIO_EXT_PORT(0)");
     EXPECT_EQ(s[9].arguments, std::vector<std::string>{"addr=0x40"});
+    EXPECT_EQ(s[0].port, "");  // the console
+    EXPECT_EQ(s[11].port, "20,21");
+    EXPECT_EQ(s[11].text, "ok");
+    EXPECT_EQ(s[12].port, "20,21");
 }
 
 TEST(ScenarioScript, ErrorsNameTheLine) {
@@ -79,6 +85,9 @@ TEST(ScenarioScript, ErrorsNameTheLine) {
          "unknown step 'jump' (expect, send, pin, wait-pin, wait-edge, advance, check, "
          "attach, reset)"},
         {"\"text\"", "a step starts with a word, not quoted text"},
+        {"send@20 \"x\"", "expected the port's pins after '@', as in send@20,21"},
+        {"expect@20,x \"x\" within 1ms", "expected the port's pins after '@', as in expect@20,21"},
+        {"pin@20,21 3 high", "only expect and send name a serial port ('pin@20,21')"},
     };
     for (const auto &[line, message] : cases) {
         SCOPED_TRACE(line);
@@ -176,6 +185,9 @@ TEST_F(ScenarioRun, FailuresNameTheStepAndWhy) {
         {"pin 48 high\n", 1, "there is no pin 48"},
         {"attach sensor\n", 1, "unknown device 'sensor'"},
         {"advance 1ms\nattach at24c16@spi9\n", 2, "at24cNN: write"},
+        // Before anything runs: the expect on line 1 would pass.
+        {"expect \"ready\" within 1ms\nsend@20,21 \"x\"\n", 2,
+         "no serial port on pins 20,21 (the ports: 18,19)"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.script);

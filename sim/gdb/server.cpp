@@ -1,5 +1,7 @@
 #include "server.h"
 
+#include "loopback_listener.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -13,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "loopback_listener.h"
 #include "machine_target.h"
 #include "packet.h"
 #include "session.h"
@@ -37,27 +40,6 @@ class Fd {
   private:
     int fd_;
 };
-
-int listen_on(std::uint16_t port, std::string &error) {
-    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) {
-        error = std::string("socket: ") + std::strerror(errno);
-        return -1;
-    }
-    const int one = 1;
-    setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(port);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 ||
-        listen(fd, 1) != 0) {
-        error = "cannot listen on 127.0.0.1:" + std::to_string(port) + ": " + std::strerror(errno);
-        close(fd);
-        return -1;
-    }
-    return fd;
-}
 
 // Waits up to `timeout_ms` (-1: for ever) until `fd` is readable; also passes host input on.
 bool wait_readable(int fd, int timeout_ms, const ServerOptions &options) {
@@ -295,7 +277,7 @@ class Connection {
 
 ServerResult serve(Machine &machine, const ServerOptions &options) {
     ServerResult result;
-    Fd listener(listen_on(options.port, result.error));
+    Fd listener(listen_on_loopback(options.port, result.error));
     if (listener.get() < 0) {
         result.end = ServerResult::End::Error;
         return result;

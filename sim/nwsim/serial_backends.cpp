@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "interruption.h"
+#include "loopback_listener.h"
 
 namespace nwsim::cli {
 
@@ -104,18 +105,13 @@ class TcpBackend : public SerialBackend {
         }
     }
     bool open(std::string &error) {
-        listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        const int yes = 1;
-        setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(port_);
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        listener_ = gdb::listen_on_loopback(port_, error);
+        if (listener_ < 0) {
+            return false;
+        }
+        sockaddr_in address{};  // the port bound, for tcp:0
         socklen_t length = sizeof address;
-        if (listener_ < 0 ||
-            bind(listener_, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 ||
-            listen(listener_, 1) != 0 ||
-            getsockname(listener_, reinterpret_cast<sockaddr *>(&address), &length) != 0) {
+        if (getsockname(listener_, reinterpret_cast<sockaddr *>(&address), &length) != 0) {
             error =
                 "cannot listen on 127.0.0.1:" + std::to_string(port_) + ": " + std::strerror(errno);
             return false;

@@ -6,6 +6,8 @@
 #include "models/pwm_clock.h"
 #include "nwsim/register_fields.h"
 #include "nw_reg_pwm.h"
+#include "nw_reg_offset.h"
+#include "nwsim/block_wiring.h"
 #include "nwsim/chip.h"
 
 namespace nwsim {
@@ -16,19 +18,15 @@ constexpr unsigned kComplementaryChannels = 4;
 // Brake input k is pin 4 + k.
 constexpr unsigned kFirstBrakePin = 4;
 
-std::string instance_name(unsigned index) {
-    return "PWM" + std::to_string(index);
-}
-
 }  // namespace
 
 PwmChannelModel::PwmChannelModel(Chip &chip, unsigned index)
-    : RegisterBank(chip, instance_name(index)),
+    : RegisterBank(chip, instance_name("PWM", index, NW_PWM_INSTANCES)),
       index_(index),
       pins_(chip.pins()),
-      main_signal_(pins_.signal(instance_name(index))) {
+      main_signal_(pins_.signal(instance())) {
     if (index < kComplementaryChannels) {
-        inv_signal_ = pins_.signal(instance_name(index) + "_INV");
+        inv_signal_ = pins_.signal(instance() + "_INV");
     }
     drive();
     // The update write takes over mode, cycle and duty: at once while the channel is stopped, at

@@ -1,21 +1,18 @@
 #include "models/spi_model.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "nwsim/register_fields.h"
 #include "nw_reg_spi.h"
+#include "nw_reg_offset.h"
+#include "nwsim/block_wiring.h"
 #include "nwsim/chip.h"
 
 namespace nwsim {
-namespace {
 
-std::string instance_name(unsigned index) {
-    if (index >= SpiModel::kInstances) {
-        throw std::out_of_range("no SPI instance " + std::to_string(index));
-    }
-    return "SPI" + std::to_string(index);
-}
+static_assert(SpiModel::kInstances == NW_SPI_INSTANCES);
+
+namespace {
 
 // The shortest frame the controller shifts.
 constexpr unsigned kMinFrameBits = 4;
@@ -23,7 +20,9 @@ constexpr unsigned kMinFrameBits = 4;
 }  // namespace
 
 SpiModel::SpiModel(Chip &chip, unsigned index)
-    : RegisterBank(chip, instance_name(index)), index_(index), port_(chip.time(), kFifoDepth) {
+    : RegisterBank(chip, instance_name("SPI", index, kInstances)),
+      index_(index),
+      port_(chip.time(), kFifoDepth) {
     port_.set_select_hold(SerialPort::SelectHold::kUntilDisabled);
     port_.connect(SerialLink{[this](bool active) { select(active); },
                              [this](std::uint32_t mosi, unsigned bits, unsigned mode) {

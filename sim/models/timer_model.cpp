@@ -5,6 +5,8 @@
 #include "nw_reg_aotimer.h"
 #include "nw_reg_cpr.h"
 #include "nw_reg_timer.h"
+#include "nw_reg_offset.h"
+#include "nwsim/block_wiring.h"
 #include "nwsim/chip.h"
 
 namespace nwsim {
@@ -15,14 +17,16 @@ static_assert(AOTIMER_TLC_OFFSET == TIMER_TLC_OFFSET && AOTIMER_TCV_OFFSET == TI
               AOTIMER_TCR_OFFSET == TIMER_TCR_OFFSET && AOTIMER_TIC_OFFSET == TIMER_TIC_OFFSET &&
               AOTIMER_TIS_OFFSET == TIMER_TIS_OFFSET);
 
-std::string instance_name(TimerModel::Kind kind, unsigned index) {
-    return (kind == TimerModel::Kind::General ? "TIMER" : "AOTIMER") + std::to_string(index);
+std::string timer_name(TimerModel::Kind kind, unsigned index) {
+    return kind == TimerModel::Kind::General
+               ? instance_name("TIMER", index, NW_TIMER_INSTANCES)
+               : instance_name("AOTIMER", index, NW_AOTIMER_INSTANCES);
 }
 
 }  // namespace
 
 TimerModel::TimerModel(Chip &chip, Kind kind, unsigned index)
-    : RegisterBank(chip, instance_name(kind, index)), kind_(kind), index_(index) {
+    : RegisterBank(chip, timer_name(kind, index)), kind_(kind), index_(index) {
     on_write(TIMER_TCR_OFFSET, [this](const Write &w) { control_written(w); });
     on_read(TIMER_TCV_OFFSET, [this](std::uint32_t) { return remaining_ticks(); });
     // The read returns the status and acknowledges it.

@@ -1,24 +1,19 @@
 #include "models/uart_model.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "nwsim/register_fields.h"
 #include "nw_reg_offset.h"
 #include "nw_reg_uart.h"
+#include "nwsim/block_wiring.h"
 #include "nwsim/chip.h"
 #include "nwsim/pin_net.h"
 
 namespace nwsim {
 
-namespace {
+static_assert(UartModel::kInstances == NW_UART_INSTANCES);
 
-std::string instance_name(unsigned index) {
-    if (index >= UartModel::kInstances) {
-        throw std::out_of_range("no UART instance " + std::to_string(index));
-    }
-    return "UART" + std::to_string(index);
-}
+namespace {
 
 // Line status bit 6: transmitter empty (FIFO and shifter). The description names no field there.
 constexpr std::uint32_t kTemtBit = 0x40;
@@ -37,7 +32,7 @@ constexpr Cycles kTimeoutFrames = 4;
 }  // namespace
 
 UartModel::UartModel(Chip &chip, unsigned index)
-    : RegisterBank(chip, instance_name(index)),
+    : RegisterBank(chip, instance_name("UART", index, kInstances)),
       clock_(chip.time()),
       clocks_(chip.clocks()),
       index_(index),

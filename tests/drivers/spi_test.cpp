@@ -24,7 +24,7 @@ using nwtest::TraceIs;
 using nwtest::W;
 
 constexpr std::uint32_t kSsiCtrl = 0x40000160;
-constexpr std::uint32_t kSts = 0x28, kRxflr = 0x24, kCtrl0 = 0x00;
+constexpr std::uint32_t kSsiSts = 0x28, kSsiRxflr = 0x24, kSsiCtrl0 = 0x00;
 constexpr std::uint32_t kBusy = 0x1, kTfnf = 0x2, kTfe = 0x4;
 
 SPI_InitCfg_t master_cfg(std::uint16_t mode) {
@@ -184,8 +184,8 @@ TEST_F(SpiDriver, LengthsOutsideOneTransferAreRefusedUntouched) {
 
 TEST_F(SpiDriver, FramesWaitForRoomInTheTransmitFifo) {
     auto &spi = script_block("SPI1");
-    spi.script(kSts, {kTfe | kTfnf, kTfnf, 0, 0, kTfnf, kTfe | kTfnf});
-    spi.script(kRxflr, {2});
+    spi.script(kSsiSts, {kTfe | kTfnf, kTfnf, 0, 0, kTfnf, kTfe | kTfnf});
+    spi.script(kSsiRxflr, {2});
     std::uint8_t bytes[] = {1, 2, 3, 4};
     EXPECT_EQ(nw_spi_write_bytes(SPI1_IDX, bytes, 4), NR_OK);
     EXPECT_TRUE(TraceIs(chip, {{R, "SPI1.SPI_STS", kTfe | kTfnf},
@@ -204,9 +204,9 @@ TEST_F(SpiDriver, DoneOnlyWhenIdleWithTheExpectedAnswers) {
     auto &spi = script_block("SPI1");
     // The transmit FIFO empties while the last frame is still shifting, then the answers trickle
     // in.
-    spi.script(kSts, {kTfe | kTfnf, kTfe | kTfnf, kTfnf, kTfe | kTfnf | kBusy, kTfe | kTfnf | kBusy,
-                      kTfe | kTfnf});
-    spi.script(kRxflr, {1, 2});
+    spi.script(kSsiSts, {kTfe | kTfnf, kTfe | kTfnf, kTfnf, kTfe | kTfnf | kBusy,
+                         kTfe | kTfnf | kBusy, kTfe | kTfnf});
+    spi.script(kSsiRxflr, {1, 2});
     std::uint8_t bytes[] = {1, 2, 3, 4};
     EXPECT_EQ(nw_spi_write_bytes(SPI1_IDX, bytes, 4), NR_OK);
     EXPECT_TRUE(TraceIs(chip, {{R, "SPI1.SPI_STS", kTfe | kTfnf},
@@ -225,8 +225,8 @@ TEST_F(SpiDriver, DoneOnlyWhenIdleWithTheExpectedAnswers) {
 
 TEST_F(SpiDriver, TransmitOnlyModeExpectsNoAnswers) {
     auto &spi = script_block("SPI1");
-    spi.write(kCtrl0, SSI_CTRL0_TMOD_W << 8);
-    spi.script(kSts, {kTfe | kTfnf});
+    spi.write(kSsiCtrl0, SSI_CTRL0_TMOD_W << 8);
+    spi.script(kSsiSts, {kTfe | kTfnf});
     std::uint8_t bytes[] = {1, 2};
     EXPECT_EQ(nw_spi_write_bytes(SPI1_IDX, bytes, 2), NR_OK);
     for (const nwsim::BusAccess &a : chip.bus().trace().accesses()) {
@@ -236,7 +236,7 @@ TEST_F(SpiDriver, TransmitOnlyModeExpectsNoAnswers) {
 
 TEST_F(SpiDriver, WaitsRunOutIntoTimeout) {
     auto &spi = script_block("SPI1");
-    spi.script(kSts, {0});  // never empty
+    spi.script(kSsiSts, {0});  // never empty
     std::uint8_t bytes[] = {1, 2};
     testing::internal::CaptureStdout();
     EXPECT_EQ(nw_spi_write_bytes(SPI1_IDX, bytes, 2), NR_TIMEOUT);
@@ -248,8 +248,8 @@ TEST_F(SpiDriver, WaitsRunOutIntoTimeout) {
     // Frames sent, but the answers never all arrive: a silent time-out.
     chip.reset();
     auto &stuck = script_block("SPI1");
-    stuck.script(kSts, {kTfe | kTfnf});
-    stuck.script(kRxflr, {0});
+    stuck.script(kSsiSts, {kTfe | kTfnf});
+    stuck.script(kSsiRxflr, {0});
     testing::internal::CaptureStdout();
     EXPECT_EQ(nw_spi_write_bytes(SPI1_IDX, bytes, 2), NR_TIMEOUT);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
@@ -293,7 +293,7 @@ class SpiFlash : public SpiDriver {
     SpiWire &spi;
 };
 
-const Bytes kStatus = {CMD_READ_STATUS, 0xFF};
+const Bytes kReadStatus = {CMD_READ_STATUS, 0xFF};
 const Bytes kWriteEnable = {CMD_WRITE_ENABLE};
 
 TEST_F(SpiFlash, StatusPollIsOneSixteenBitFrame) {
@@ -318,7 +318,7 @@ TEST_F(SpiFlash, StatusPollIsOneSixteenBitFrame) {
                                       {R, "SPI2.SPI_RXFLR", 1},
                                       {R, "SPI2.SPI_DATA", 0x0000},
                                       {W, "SPI2.SPI_EN", 0}}));
-    EXPECT_EQ(sent(), (std::vector<Bytes>{kStatus, {CMD_RDID, 0xFF, 0xFF, 0xFF}}));
+    EXPECT_EQ(sent(), (std::vector<Bytes>{kReadStatus, {CMD_RDID, 0xFF, 0xFF, 0xFF}}));
     EXPECT_EQ(Bytes(id, id + 3), flash.jedec_id);
 }
 
@@ -353,23 +353,25 @@ TEST_F(SpiFlash, EraseWaitsWriteEnablesAndWaitsOutTheErase) {
     flash.cells[0x123400] = 0x00;
     flash.cells[0x124000] = 0x00;  // next sector
     EXPECT_EQ(nw_spi_flash_erase_sector(SPI2_IDX, 0x123456), NR_OK);
-    EXPECT_EQ(sent(), (std::vector<Bytes>{kStatus,
+    EXPECT_EQ(sent(), (std::vector<Bytes>{kReadStatus,
                                           kWriteEnable,
-                                          kStatus,
+                                          kReadStatus,
                                           {CMD_SECTOR_ERASE, 0x12, 0x34, 0x56},
-                                          kStatus,
-                                          kStatus,
-                                          kStatus,
-                                          kStatus}));
+                                          kReadStatus,
+                                          kReadStatus,
+                                          kReadStatus,
+                                          kReadStatus}));
     EXPECT_EQ(flash.at(0x123400), 0xFF);
     EXPECT_EQ(flash.at(0x124000), 0x00);
 
     spi.clear_transactions();
     flash.busy_polls = 0;
     EXPECT_EQ(nw_spi_flash_erase_page(SPI2_IDX, 0x000100), NR_OK);
-    EXPECT_EQ(sent(),
-              (std::vector<Bytes>{
-                  kStatus, kWriteEnable, kStatus, {CMD_PAGE_ERASE, 0x00, 0x01, 0x00}, kStatus}));
+    EXPECT_EQ(sent(), (std::vector<Bytes>{kReadStatus,
+                                          kWriteEnable,
+                                          kReadStatus,
+                                          {CMD_PAGE_ERASE, 0x00, 0x01, 0x00},
+                                          kReadStatus}));
 }
 
 Bytes page_pattern() {
@@ -386,14 +388,14 @@ TEST_F(SpiFlash, PageWriteIsSixteenProgramCommandsAndReadsBack) {
     ASSERT_EQ(sent().size(), 16u * 4u + 1u);
     for (unsigned i = 0; i < 16; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(sent()[4 * i], kStatus);
+        EXPECT_EQ(sent()[4 * i], kReadStatus);
         EXPECT_EQ(sent()[4 * i + 1], kWriteEnable);
-        EXPECT_EQ(sent()[4 * i + 2], kStatus);
+        EXPECT_EQ(sent()[4 * i + 2], kReadStatus);
         Bytes program = {CMD_PAGE_PROGRAM, 0x00, 0x02, static_cast<std::uint8_t>(16 * i)};
         program.insert(program.end(), page.begin() + 16 * i, page.begin() + 16 * i + 16);
         EXPECT_EQ(sent()[4 * i + 3], program);
     }
-    EXPECT_EQ(sent().back(), kStatus);
+    EXPECT_EQ(sent().back(), kReadStatus);
 
     spi.clear_transactions();
     Bytes back(FLASH_PAGE_SIZE);
@@ -480,7 +482,7 @@ TEST_F(SpiFlash, UniqueIdIsElevenFramesAfterTheStatusPoll) {
     EXPECT_EQ(uid[16], 0xEE);
     Bytes command(22, 0x00);
     command[0] = CMD_RUID;
-    EXPECT_EQ(sent(), (std::vector<Bytes>{kStatus, command}));
+    EXPECT_EQ(sent(), (std::vector<Bytes>{kReadStatus, command}));
 }
 
 TEST_F(SpiFlash, AbsentFlashTimesOutWithOneMessage) {

@@ -11,8 +11,8 @@
 namespace nwsim {
 namespace {
 
-constexpr std::uint32_t kCode = 0x10001000;
-constexpr std::uint32_t kStack = 0x10002000;
+constexpr std::uint32_t kFaultingCode = 0x10001000;
+constexpr std::uint32_t kFaultStack = 0x10002000;
 constexpr std::uint32_t kHardFaultHandler = 0x10000800;
 constexpr std::uint16_t kSpin = 0xE7FE;  // b .
 
@@ -30,7 +30,8 @@ std::ostream &operator<<(std::ostream &out, const FaultCase &c) {
     return out << c.text;
 }
 
-// A machine whose vectors are in RAM (remapped, as the start-up code does), with code at kCode.
+// A machine whose vectors are in RAM (remapped, as the start-up code does), with code at
+// kFaultingCode.
 class FaultTest : public ::testing::TestWithParam<FaultCase> {
   protected:
     void SetUp() override {
@@ -38,14 +39,14 @@ class FaultTest : public ::testing::TestWithParam<FaultCase> {
         ASSERT_EQ(machine.chip().bus().write(kRemapCtrl, 4, kRamBase | 1), BusStatus::Ok);
         ASSERT_TRUE(cpu.write_memory(kRamBase + 4 * kHardFault, 4, kHardFaultHandler | 1));
         ASSERT_TRUE(cpu.write_memory(kHardFaultHandler, 2, kSpin));
-        cpu.set_reg(13, kStack);
+        cpu.set_reg(13, kFaultStack);
     }
     void load_code(const std::vector<std::uint16_t> &code) {
         for (std::size_t i = 0; i < code.size(); ++i) {
-            ASSERT_TRUE(
-                machine.cpu().write_memory(kCode + 2 * static_cast<std::uint32_t>(i), 2, code[i]));
+            ASSERT_TRUE(machine.cpu().write_memory(
+                kFaultingCode + 2 * static_cast<std::uint32_t>(i), 2, code[i]));
         }
-        machine.cpu().set_reg(15, kCode);
+        machine.cpu().set_reg(15, kFaultingCode);
     }
     Machine machine;
 };
@@ -63,24 +64,24 @@ TEST_P(FaultTest, EntersHardFaultWithTheFaultingAddressStacked) {
     EXPECT_EQ(cpu.ipsr(), kHardFault);
     EXPECT_EQ(cpu.pc(), kHardFaultHandler);
     EXPECT_EQ(cpu.reg(14), 0xFFFFFFF9u);
-    EXPECT_EQ(cpu.msp(), kStack - 32);
+    EXPECT_EQ(cpu.msp(), kFaultStack - 32);
     std::uint32_t stacked_pc = 0, stacked_r1 = 0;
-    ASSERT_TRUE(cpu.read_memory(kStack - 32 + 24, 4, stacked_pc));
-    ASSERT_TRUE(cpu.read_memory(kStack - 32 + 4, 4, stacked_r1));
+    ASSERT_TRUE(cpu.read_memory(kFaultStack - 32 + 24, 4, stacked_pc));
+    ASSERT_TRUE(cpu.read_memory(kFaultStack - 32 + 4, 4, stacked_r1));
     EXPECT_EQ(stacked_pc, c.stacked_pc);
     EXPECT_EQ(stacked_r1, c.r1);
 }
 
 const FaultCase kFaults[] = {
-    {"udf #0", {0xDE00}, 0, false, 1, kCode},
-    {"unallocated 32-bit encoding", {0xE800, 0x0000}, 0, false, 1, kCode},
-    {"ldr from an unaligned address", {0x6808}, kRamBase + 2, false, 1, kCode},
-    {"ldrh from an odd address", {0x8808}, kRamBase + 1, false, 1, kCode},
-    {"ldr from an unmapped address", {0x6808}, 0x20000000, false, 1, kCode},
-    {"str into the read-only flash window", {0x6008}, kXipBase, false, 1, kCode},
-    {"strb to a peripheral register", {0x7008}, 0x40000000, false, 1, kCode},
-    {"bkpt other than semihosting", {0xBE01}, 0, false, 1, kCode},
-    {"svc with interrupts masked", {0xDF03}, 0, true, 1, kCode + 2},
+    {"udf #0", {0xDE00}, 0, false, 1, kFaultingCode},
+    {"unallocated 32-bit encoding", {0xE800, 0x0000}, 0, false, 1, kFaultingCode},
+    {"ldr from an unaligned address", {0x6808}, kRamBase + 2, false, 1, kFaultingCode},
+    {"ldrh from an odd address", {0x8808}, kRamBase + 1, false, 1, kFaultingCode},
+    {"ldr from an unmapped address", {0x6808}, 0x20000000, false, 1, kFaultingCode},
+    {"str into the read-only flash window", {0x6008}, kXipBase, false, 1, kFaultingCode},
+    {"strb to a peripheral register", {0x7008}, 0x40000000, false, 1, kFaultingCode},
+    {"bkpt other than semihosting", {0xBE01}, 0, false, 1, kFaultingCode},
+    {"svc with interrupts masked", {0xDF03}, 0, true, 1, kFaultingCode + 2},
     {"bx to an address with the Thumb bit clear", {0x4708}, 0x10000200, false, 2, 0x10000200},
     {"execution from a peripheral block", {0x4708}, 0x40000001, false, 2, 0x40000000},
     {"execution from an unmapped address", {0x4708}, 0x00000001, false, 2, 0x00000000},
@@ -89,7 +90,7 @@ const FaultCase kFaults[] = {
      kXipBase + 0x1000,
      false,
      1,
-     kCode,
+     kFaultingCode,
      false},
     {"execution from the flash window while it cannot be read",
      {0x4708},
@@ -130,7 +131,7 @@ TEST_F(FaultTest, HardFaultWhoseStackingFailsRunsUntilItsHandlerFaults) {
 
 TEST_F(FaultTest, UnstackingFromTheMainStackIsLockup) {
     core::Cpu &cpu = machine.cpu();
-    constexpr std::uint32_t kSvcHandler = kCode + 0x100;
+    constexpr std::uint32_t kSvcHandler = kFaultingCode + 0x100;
     ASSERT_TRUE(cpu.write_memory(kRamBase + 4 * kSvCall, 4, kSvcHandler | 1));
     ASSERT_TRUE(cpu.write_memory(kSvcHandler, 2, 0x468D));      // mov sp, r1
     ASSERT_TRUE(cpu.write_memory(kSvcHandler + 2, 2, 0x4770));  // bx lr

@@ -14,7 +14,7 @@
 namespace nwsim {
 namespace {
 
-constexpr std::uint32_t kLog = 0x10000100;
+constexpr std::uint32_t kProgramLog = 0x10000100;
 
 Image load_program(const std::string &name) {
     const std::string path = std::string(NW_PROGRAMS_DIR) + "/" + name;
@@ -36,7 +36,7 @@ class ProgramTest : public ::testing::Test {
     std::vector<std::uint32_t> log(unsigned words) {
         std::vector<std::uint32_t> values(words);
         for (unsigned i = 0; i < words; ++i) {
-            EXPECT_TRUE(machine.cpu().read_memory(kLog + 4 * i, 4, values[i]));
+            EXPECT_TRUE(machine.cpu().read_memory(kProgramLog + 4 * i, 4, values[i]));
         }
         return values;
     }

@@ -16,13 +16,13 @@ namespace {
 
 using nwsim::Cycles;
 
-constexpr unsigned kIrq = 10;
+constexpr unsigned kI2cIrq = 10;
 
 // A device at 0x50 that logs the transaction with the time of each step, NACKs written 0xEE and
 // reads back 0x11, 0x22, ...
-class Device : public nwsim::I2cDevice {
+class LoggingI2cDevice : public nwsim::I2cDevice {
   public:
-    explicit Device(nwsim::Clock &clock) : clock_(clock) {}
+    explicit LoggingI2cDevice(nwsim::Clock &clock) : clock_(clock) {}
     void start() override { note("S"); }
     bool address(std::uint8_t a, bool read) override {
         note('A', a, read ? "r" : "w");
@@ -105,7 +105,7 @@ class I2cModelTest : public nwtest::ChipFixture {
         return 0;
     }
 
-    Device device;
+    LoggingI2cDevice device;
 };
 
 TEST_F(I2cModelTest, SclPeriodFromTheCountsOfTheSpeedAndTheClockDivider) {
@@ -247,10 +247,10 @@ TEST_F(I2cModelTest, FifoLevelsStatusAndInterrupts) {
     run_bits(10 + 4 * 9 + 2);  // START, address, four bytes
     EXPECT_EQ(peek(I2C_RXFLR_ADDR), 4u);
     EXPECT_NE(raw() & RX_FULL_BIT, 0u);
-    EXPECT_TRUE(chip.irq_line(kIrq));
+    EXPECT_TRUE(chip.irq_line(kI2cIrq));
     EXPECT_EQ(I2C_DATA_CMD_REG & 0xFFu, 0x11u);
     EXPECT_EQ(raw() & RX_FULL_BIT, 0u);
-    EXPECT_FALSE(chip.irq_line(kIrq));
+    EXPECT_FALSE(chip.irq_line(kI2cIrq));
     run_bits(200);
     EXPECT_EQ(peek(I2C_RXFLR_ADDR), 15u);
     EXPECT_EQ(status() & (RFNE_BIT | RFF_BIT), RFNE_BIT);
@@ -269,11 +269,11 @@ TEST_F(I2cModelTest, FifoLevelsStatusAndInterrupts) {
     EXPECT_EQ(I2C_DATA_CMD_REG, 0u);
     EXPECT_NE(raw() & RX_UNDER_BIT, 0u);
     I2C_INTR_EN_REG = RX_UNDER_BIT | STOP_DET_BIT;
-    EXPECT_TRUE(chip.irq_line(kIrq));
+    EXPECT_TRUE(chip.irq_line(kI2cIrq));
     EXPECT_EQ(peek(I2C_INTR_STAT_ADDR), RX_UNDER_BIT);  // no STOP: the last read had none
     EXPECT_EQ(I2C_CLR_INTR_REG, 1u);
     EXPECT_EQ(raw() & (RX_UNDER_BIT | RX_OVER_BIT | TX_OVER_BIT | START_DET_BIT), 0u);
-    EXPECT_FALSE(chip.irq_line(kIrq));
+    EXPECT_FALSE(chip.irq_line(kI2cIrq));
 }
 
 TEST_F(I2cModelTest, DisablingMidTransferEndsTheByteThenStops) {
@@ -316,10 +316,10 @@ TEST_F(I2cModelTest, SlaveAnswersItsAddressAndRaisesReadRequests) {
     wire.start();
     ASSERT_TRUE(wire.address(0x33, false));
     EXPECT_TRUE(wire.write(0x5A));
-    EXPECT_TRUE(chip.irq_line(kIrq));
+    EXPECT_TRUE(chip.irq_line(kI2cIrq));
     EXPECT_EQ(peek(I2C_INTR_STAT_ADDR), RX_FULL_BIT);
     EXPECT_EQ(I2C_DATA_CMD_REG & 0xFFu, 0x5Au);
-    EXPECT_FALSE(chip.irq_line(kIrq));
+    EXPECT_FALSE(chip.irq_line(kI2cIrq));
 
     wire.start();
     ASSERT_TRUE(wire.address(0x33, true));

@@ -15,13 +15,13 @@ namespace {
 
 using nwsim::Cycles;
 
-constexpr unsigned kIrq[] = {13, 14, 23};
+constexpr unsigned kSpiIrq[] = {13, 14, 23};
 
 // A device that logs selects and frames (with their time) and answers each frame with its
 // complement.
-class Device : public nwsim::SpiDevice {
+class LoggingSpiDevice : public nwsim::SpiDevice {
   public:
-    explicit Device(nwsim::Clock &clock) : clock_(clock) {}
+    explicit LoggingSpiDevice(nwsim::Clock &clock) : clock_(clock) {}
     void select(bool active) override { log.push_back(active ? "select" : "deselect"); }
     std::uint32_t exchange(std::uint32_t mosi, unsigned bits, unsigned mode) override {
         log.push_back(std::to_string(mosi) + "/" + std::to_string(bits) + "/m" +
@@ -61,7 +61,7 @@ class SpiModelTest : public nwtest::ChipFixture {
     void run(Cycles cycles) { chip.time().advance(cycles); }
     std::uint32_t take(unsigned idx) { return SPI_DATA_REG(idx); }
 
-    Device device{chip.time()};
+    LoggingSpiDevice device{chip.time()};
 };
 
 TEST_F(SpiModelTest, FrameTimeFromFrameSizeDividerAndControllerClock) {
@@ -138,10 +138,10 @@ TEST_F(SpiModelTest, FifosStatusThresholdsAndInterrupts) {
     SPI_IE_REG(2) = SSI_TXOIE_BIT;
     SPI_DATA_REG(2) = 99;  // one too many
     EXPECT_EQ(SPI_IS_REG(2), SSI_TXOIS_BIT);
-    EXPECT_TRUE(chip.irq_line(kIrq[2]));
+    EXPECT_TRUE(chip.irq_line(kSpiIrq[2]));
     SPI_EN_REG(2) = 0;  // disabling empties the FIFOs and clears the flags
     EXPECT_EQ(SPI_TXFLR_REG(2), 0u);
-    EXPECT_FALSE(chip.irq_line(kIrq[2]));
+    EXPECT_FALSE(chip.irq_line(kSpiIrq[2]));
 
     // Replies: receive-full above the threshold, overflow past 16, underflow on an empty read.
     SPI_BAUD_REG(2) = 2;
@@ -157,7 +157,7 @@ TEST_F(SpiModelTest, FifosStatusThresholdsAndInterrupts) {
     run(4 * 32 + 10);
     EXPECT_EQ(SPI_RXFLR_REG(2), 4u);
     EXPECT_EQ(SPI_IS_REG(2), SSI_RXFIS_BIT);
-    EXPECT_TRUE(chip.irq_line(kIrq[2]));
+    EXPECT_TRUE(chip.irq_line(kSpiIrq[2]));
     run(1000);
     EXPECT_EQ(SPI_STS_REG(2), SSI_TFNF_BIT | SSI_TFE_BIT | SSI_RFNE_BIT);
     for (std::uint32_t i = 0; i < 10; ++i) {

@@ -17,20 +17,20 @@
 #include "nw_reg_uart.h"
 #include "nwsim/block_wiring.h"
 #include "trace_expect.h"
+#include "uart_line_settings.h"
 
 namespace {
 
 using nwsim::Cycles;
 
-// 115200 baud from the 32 MHz clock: CPR divider 72 over 625, divisor 1.
-constexpr std::uint32_t kClkCtl115200 = (72u << 16) | 625u;
-// One 10-bit frame at 115200 baud in cycles of 32 MHz (2777.8).
-constexpr Cycles kFrame = 2778;
+using nwtest::kClkCtl115200;
+using nwtest::kFifoOn;
+using nwtest::kFrame;
+
 // A receiver takes a byte when it samples the stop bit, half a bit (138.9) before the frame ends.
 constexpr Cycles kStopSample = kFrame - 139;
-constexpr std::uint32_t kFifoOn = FIFO_ENABLE_BIT | RCVR_FIFO__RESET_BIT | XMIT_FIFO__RESET_BIT;
 constexpr std::uint32_t kTemt = 0x40;  // line status: transmitter empty
-constexpr unsigned kIrq[] = {11, 12, 25};
+constexpr unsigned kUartIrq[] = {11, 12, 25};
 
 struct Sent {
     std::uint8_t byte;
@@ -367,7 +367,7 @@ TEST_F(UartModelTest, RaisedCharacterTimeoutStaysUntilTheReceiveBufferIsRead) {
     terminal(0).type("b");  // a byte arriving does not take the timeout down
     advance_to(t0 + 7 * kFrame);
     EXPECT_EQ(iid(0), 0xCu);
-    EXPECT_TRUE(chip.irq_line(kIrq[0]));
+    EXPECT_TRUE(chip.irq_line(kUartIrq[0]));
     EXPECT_EQ(peek(UART_RBR_ADDR(0)), 'a');  // a read does
     EXPECT_EQ(iid(0), 0x1u);
     EXPECT_EQ(drain(0), "b");
@@ -389,27 +389,27 @@ TEST_F(UartModelTest, InterruptLineFollowsTheEnable) {
         start(idx);
         terminal(idx).type("x");
         chip.time().advance(kFrame);
-        EXPECT_FALSE(chip.irq_line(kIrq[idx])) << "data ready, not enabled";
+        EXPECT_FALSE(chip.irq_line(kUartIrq[idx])) << "data ready, not enabled";
         UART_IER_REG(idx) = ERDAI_BIT;
-        EXPECT_TRUE(chip.irq_line(kIrq[idx]));
+        EXPECT_TRUE(chip.irq_line(kUartIrq[idx]));
         UART_IER_REG(idx) = 0;
-        EXPECT_FALSE(chip.irq_line(kIrq[idx]));
+        EXPECT_FALSE(chip.irq_line(kUartIrq[idx]));
         UART_IER_REG(idx) = ERDAI_BIT;
         EXPECT_EQ(static_cast<std::uint32_t>(UART_RBR_REG(idx)), 'x');
-        EXPECT_FALSE(chip.irq_line(kIrq[idx]));
+        EXPECT_FALSE(chip.irq_line(kUartIrq[idx]));
     }
     // An empty holding register, on every UART's own line.
     for (unsigned idx = 0; idx < 3; ++idx) {
         SCOPED_TRACE(testing::Message() << "UART" << idx);
         start(idx);
         UART_IER_REG(idx) = ETHEI_BIT;
-        EXPECT_TRUE(chip.irq_line(kIrq[idx]));
+        EXPECT_TRUE(chip.irq_line(kUartIrq[idx]));
         UART_IER_REG(idx) = 0;
-        EXPECT_FALSE(chip.irq_line(kIrq[idx]));
+        EXPECT_FALSE(chip.irq_line(kUartIrq[idx]));
         UART_IER_REG(idx) = ETHEI_BIT;
-        EXPECT_TRUE(chip.irq_line(kIrq[idx]));
+        EXPECT_TRUE(chip.irq_line(kUartIrq[idx]));
         EXPECT_EQ(UART_IIR_REG(idx) & IID_MASK, 0x2u);  // the read acknowledges it
-        EXPECT_FALSE(chip.irq_line(kIrq[idx]));
+        EXPECT_FALSE(chip.irq_line(kUartIrq[idx]));
     }
 }
 

@@ -10,12 +10,13 @@
 #include "nw_reg_cpr.h"
 #include "nw_reg_uart.h"
 #include "trace_expect.h"
+#include "uart_line_settings.h"
 
 namespace {
 
-constexpr std::uint32_t kClkCtl115200 = (72u << 16) | 625u;  // 115200 baud at 32 MHz, divisor 1
-constexpr nwsim::Cycles kFrame = 2778;                       // one 8N1 frame at 115200 baud
-constexpr std::uint32_t kFifoOn = FIFO_ENABLE_BIT | RCVR_FIFO__RESET_BIT | XMIT_FIFO__RESET_BIT;
+using nwtest::kClkCtl115200;
+using nwtest::kFifoOn;
+using nwtest::kFrame;
 
 class UartPinsTest : public nwtest::ChipFixture {
   protected:

@@ -18,8 +18,8 @@ using tools::testing::reference_boot_image;
 using tools::testing::swapped_pairs;
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes build(const Bytes &input, const Options &options, bool exchange, std::size_t buffer_size = 64,
-            std::size_t max_read = SIZE_MAX) {
+Bytes build_boot_image(const Bytes &input, const Options &options, bool exchange,
+                       std::size_t buffer_size = 64, std::size_t max_read = SIZE_MAX) {
     MemorySource source(input, max_read);
     MemorySink sink;
     Bytes buffer(buffer_size);
@@ -49,14 +49,14 @@ TEST(BootImage, LengthIsRoundedToWholeBlocksThatFitTheLengthField) {
 }
 
 TEST(BootImage, OneByteInputWithAndWithoutExchange) {
-    const Bytes plain = build({0xAB}, {}, false);
+    const Bytes plain = build_boot_image({0xAB}, {}, false);
     ASSERT_EQ(plain.size(), 512u);
     EXPECT_EQ(Bytes(plain.begin(), plain.begin() + 12),
               (Bytes{0x55, 0x00, 0x01, 0x00, 0, 0, 0, 0, 0x4E, 0x72, 0x76, 0x31}));
     EXPECT_EQ(plain[256], 0xAB);
     EXPECT_EQ(plain, reference_boot_image(Bytes{0xAB}, {}));
 
-    const Bytes swapped = build({0xAB}, {}, true);
+    const Bytes swapped = build_boot_image({0xAB}, {}, true);
     ASSERT_EQ(swapped.size(), 512u);
     EXPECT_EQ(Bytes(swapped.begin(), swapped.begin() + 12),
               (Bytes{0x00, 0x55, 0x00, 0x01, 0, 0, 0, 0, 0x72, 0x4E, 0x31, 0x76}));
@@ -86,8 +86,9 @@ TEST(BootImage, SameImageWhateverTheChunkingAndReadSizes) {
             for (const std::size_t max_read : {std::size_t{1}, std::size_t{5}, SIZE_MAX}) {
                 SCOPED_TRACE(::testing::Message() << "length " << length << ", buffer " << buffer
                                                   << ", max read " << max_read);
-                EXPECT_EQ(build(input, options, false, buffer, max_read), plain);
-                EXPECT_EQ(build(input, options, true, buffer, max_read), swapped_pairs(plain));
+                EXPECT_EQ(build_boot_image(input, options, false, buffer, max_read), plain);
+                EXPECT_EQ(build_boot_image(input, options, true, buffer, max_read),
+                          swapped_pairs(plain));
             }
         }
     }

@@ -18,8 +18,8 @@ using tools::testing::random_bytes;
 using tools::testing::reference_xip_image;
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes build(const Bytes &init, const Bytes &app, std::size_t buffer_size = 64,
-            std::size_t max_read = SIZE_MAX) {
+Bytes build_xip_image(const Bytes &init, const Bytes &app, std::size_t buffer_size = 64,
+                      std::size_t max_read = SIZE_MAX) {
     MemorySource source(app, max_read);
     MemorySink sink;
     Bytes buffer(buffer_size);
@@ -51,7 +51,7 @@ TEST(XipImage, LaysOutInitAreaThenWordReversedApplication) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const Bytes image = build(c.init, c.app);
+        const Bytes image = build_xip_image(c.init, c.app);
         ASSERT_EQ(image.size(), image_size(c.app.size()));
         EXPECT_EQ(Bytes(image.begin(), image.begin() + static_cast<std::ptrdiff_t>(c.head.size())),
                   c.head);
@@ -77,7 +77,7 @@ TEST(XipImage, BothWordReversalsAgreeWithTheLayout) {
 TEST(XipImage, FullInitAreaIsKeptWhole) {
     const Bytes init = random_bytes(kInitAreaSize, 7);
     const Bytes app = random_bytes(12, 8);
-    EXPECT_EQ(build(init, app), reference_xip_image(init, app));
+    EXPECT_EQ(build_xip_image(init, app), reference_xip_image(init, app));
 }
 
 TEST(XipImage, SameImageWhateverTheChunkingAndReadSizes) {
@@ -89,7 +89,7 @@ TEST(XipImage, SameImageWhateverTheChunkingAndReadSizes) {
             for (const std::size_t max_read : {std::size_t{1}, std::size_t{3}, SIZE_MAX}) {
                 SCOPED_TRACE(::testing::Message() << "length " << length << ", buffer " << buffer
                                                   << ", max read " << max_read);
-                EXPECT_EQ(build(init, app, buffer, max_read), expected);
+                EXPECT_EQ(build_xip_image(init, app, buffer, max_read), expected);
             }
         }
     }

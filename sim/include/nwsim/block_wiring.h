@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace nwsim {
@@ -47,6 +48,9 @@ struct BlockWiring {
 std::span<const BlockWiring> block_wiring();
 // The wiring of a block instance; throws std::out_of_range for an unknown name.
 const BlockWiring &wiring_of(std::string_view instance);
+// The name of instance `index` of a block ("UART" and 1 give "UART1"); throws std::out_of_range
+// naming the block when the chip has only `instances` of it.
+std::string instance_name(std::string_view block, unsigned index, unsigned instances);
 
 // Signals the pins carry: a function selection value and its signal, and the multiplexer
 // settings that take a pin over for a signal.

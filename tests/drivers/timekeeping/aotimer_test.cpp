@@ -7,26 +7,28 @@
 #include <cstdlib>
 
 #include "nw_drv_aotimer.h"
+#include "timer_layout.h"
 #include "trace_expect.h"
 
 namespace {
 
+using nwtest::kStride;
+using nwtest::kTcr;
+using nwtest::kTlc;
 using nwtest::R;
 using nwtest::TraceIs;
 using nwtest::W;
 
 constexpr std::uint32_t kAoTimerBase = 0x40002800;
-constexpr std::uint32_t kStride = 0x14;
-constexpr std::uint32_t kTlc = 0x00, kTcr = 0x08;
 constexpr std::uint32_t kClkenGrctl = 0x4000247C;
 constexpr std::uint32_t kAonReg1 = 0x40002558;
 constexpr std::uint32_t kCommonClockWrite = 0x00010000;  // write enable of timer_ao_pclk_en
 
-int g_calls[AOTIMER_NUM];
+int g_ao_calls[AOTIMER_NUM];
 
 template <int N>
-void count(void *) {
-    ++g_calls[N];
+void count_ao(void *) {
+    ++g_ao_calls[N];
 }
 
 class AoTimerDriver : public nwtest::ChipFixture {
@@ -34,7 +36,7 @@ class AoTimerDriver : public nwtest::ChipFixture {
     AoTimerDriver() {
         for (int n = 0; n < AOTIMER_NUM; ++n) {
             saved_[n] = aotimer_n_callback[n];
-            g_calls[n] = 0;
+            g_ao_calls[n] = 0;
         }
     }
     ~AoTimerDriver() override {
@@ -145,16 +147,16 @@ TEST_F(AoTimerDriver, StopClearsOnlyTheEnable) {
 }
 
 TEST_F(AoTimerDriver, HandlersSwitchTheBusClockTo32MHzClearAndCallBack) {
-    aotimer_n_callback[0] = count<0>;
-    aotimer_n_callback[1] = count<1>;
+    aotimer_n_callback[0] = count_ao<0>;
+    aotimer_n_callback[1] = count_ao<1>;
     poke(kAonReg1, 0x0C480000);  // timer_ao_sleep_clksw and neighbours set
     AOTIMER1_Handler();
     EXPECT_TRUE(TraceIs(chip, {{R, "CPRAO_AON_REG1", 0x0C480000},
                                {W, "CPRAO_AON_REG1", 0x0C400000},
                                {R, "AOTIMER1.AOTIMER_TIC", 0x0}}));
     AOTIMER0_Handler();
-    EXPECT_EQ(g_calls[0], 1);
-    EXPECT_EQ(g_calls[1], 1);
+    EXPECT_EQ(g_ao_calls[0], 1);
+    EXPECT_EQ(g_ao_calls[1], 1);
     EXPECT_EQ(peek(kAonReg1), 0x0C400000u);
 
     aotimer_n_callback[0] = nullptr;

@@ -11,26 +11,27 @@
 #include "nw_drv_calib.h"
 #include "nw_drv_clock.h"
 #include "nwsim/register_file.h"
+#include "rtc_block_registers.h"
 #include "trace_expect.h"
 #include "use_hfclk.h"
 
 namespace {
 
+using nwtest::kAllIntrAo;
+using nwtest::kAoTimerCtl;
+using nwtest::kFreqTimerVal;
 using nwtest::R;
 using nwtest::TraceIs;
 using nwtest::use_hfclk;
 using nwtest::W;
 
 constexpr std::uint32_t kRtcBase = 0x40002000, kRtcSize = 0x400;
-constexpr std::uint32_t kAllIntrAo = 0x4000204C;
-constexpr std::uint32_t kFreqTimerVal = 0x40002050;
 constexpr std::uint32_t kLfcfg = 0x40002074;
 constexpr std::uint32_t kHfcfg = 0x40002078;
 constexpr std::uint32_t kAdjCfg = 0x40002084;
 constexpr std::uint32_t kHfcntVal = 0x4000208C;
 constexpr std::uint32_t kIntsta = 0x4000209C;
 constexpr std::uint32_t kInten = 0x40002098;
-constexpr std::uint32_t kAoTimerCtl = 0x40002040;
 constexpr std::uint32_t kRtcIntstaOffset = 0x9C, kRtcHfcntOffset = 0x8C;
 
 constexpr std::uint32_t kForced = 0x1FFF4000;  // offset 0x1FFF, software-forced code

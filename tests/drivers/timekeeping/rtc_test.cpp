@@ -13,11 +13,15 @@
 #include "nw_drv_clock.h"
 #include "nw_drv_rtc.h"
 #include "nwsim/register_file.h"
+#include "rtc_block_registers.h"
 #include "trace_expect.h"
 #include "use_hfclk.h"
 
 namespace {
 
+using nwtest::kAllIntrAo;
+using nwtest::kAoTimerCtl;
+using nwtest::kFreqTimerVal;
 using nwtest::R;
 using nwtest::TraceIs;
 using nwtest::W;
@@ -25,19 +29,18 @@ using nwtest::W;
 constexpr std::uint32_t kCcvr = 0x40002000, kClr = 0x40002004, kCmrOne = 0x40002008;
 constexpr std::uint32_t kCmrTwo = 0x4000200C, kCmrThree = 0x40002010, kIcr = 0x40002014;
 constexpr std::uint32_t kIsrEoi = 0x40002018, kWvr = 0x4000201C, kWlr = 0x40002020;
-constexpr std::uint32_t kHourLimit = 0x40002030, kAllIntrAo = 0x4000204C;
-constexpr std::uint32_t kFreqTimerVal = 0x40002050, kAoTimerCtl = 0x40002040;
+constexpr std::uint32_t kHourLimit = 0x40002030;
 constexpr std::uint32_t kPwrkeyCtrl0 = 0x4000205C, kPwrkeyCtrl1 = 0x40002060;
 constexpr std::uint32_t kPwrkeyCtrl2 = 0x40002064;
 constexpr std::uint32_t kRccalInten = 0x40002098, kRccalIntsta = 0x4000209C;
 
-std::vector<std::string> g_calls;
+std::vector<std::string> g_events;
 
 // Callback table entries that record their event's name.
 constexpr const char *kEvents[] = {"T1", "T2", "T3", "Sec", "Min", "Hour", "Day"};
 template <int Event>
 uint8_t record() {
-    g_calls.push_back(kEvents[Event]);
+    g_events.push_back(kEvents[Event]);
     return 0;
 }
 
@@ -55,7 +58,7 @@ class RtcDriver : public nwtest::ChipFixture {
         nwtest::use_hfclk(CLOCK_HFCLK_IN_32M);
         RTC_Intr_cb = {nullptr,   record<0>, record<1>, record<2>,
                        record<3>, record<4>, record<5>, record<6>};
-        g_calls.clear();
+        g_events.clear();
     }
     ~RtcDriver() override { RTC_Intr_cb = saved_; }
 
@@ -214,11 +217,11 @@ TEST_F(RtcDriver, HandlerClearsWhatItSawAndCallsMatchesFirstThenLongerTicks) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.status);
-        g_calls.clear();
+        g_events.clear();
         poke(kIsrEoi, c.status);
         clear_trace();
         RTC_Handler();
-        EXPECT_EQ(g_calls, c.calls);
+        EXPECT_EQ(g_events, c.calls);
         EXPECT_TRUE(TraceIs(chip, {{R, "RTC_PWRKEY_CTRL2", 0x0},
                                    {R, "RTC_RCCAL_INTEN", 0x0},
                                    {R, "RTC_ALL_INTR_AO", 0x0},
@@ -233,7 +236,7 @@ TEST_F(RtcDriver, HandlerSkipsNullEntriesAndWithNoStatusDoesNothingMore) {
     RTC_Intr_cb.T1_CMR_Callback = nullptr;
     poke(kIsrEoi, 0x2C);
     RTC_Handler();
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"Min"}));
+    EXPECT_EQ(g_events, (std::vector<std::string>{"Min"}));
 
     poke(kIsrEoi, 0);
     clear_trace();
@@ -254,7 +257,7 @@ TEST_F(RtcDriver, HandlerFinishesTheBackgroundMeasurementWithoutTableCallbacks) 
     poke(kAllIntrAo, 0x20);       // and finished
     clear_trace();
     RTC_Handler();
-    EXPECT_TRUE(g_calls.empty());
+    EXPECT_TRUE(g_events.empty());
     EXPECT_TRUE(TraceIs(chip, {{R, "RTC_PWRKEY_CTRL2", 0x0},
                                {R, "RTC_RCCAL_INTEN", 0x0},
                                {R, "RTC_ALL_INTR_AO", 0x20},
@@ -279,7 +282,7 @@ TEST_F(RtcDriver, HandlerAcknowledgesALatchedPowerKeyKeepingItArmed) {
     poke(kPwrkeyCtrl2, 0x80000001);                // armed and latched
     poke(kIsrEoi, 0x08);
     RTC_Handler();
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"Sec"}));
+    EXPECT_EQ(g_events, (std::vector<std::string>{"Sec"}));
     EXPECT_EQ(writes_to(kPwrkeyCtrl0), (std::vector<std::uint32_t>{1u << 6}))
         << "the held key waits for its release";
     EXPECT_EQ(writes_to(kPwrkeyCtrl2), (std::vector<std::uint32_t>{0x80000001}))
@@ -299,7 +302,7 @@ TEST_F(RtcDriver, HandlerAcknowledgesOnlyEnabledCalibratorEvents) {
         poke(kRccalIntsta, c.status);
         RTC_Handler();
         EXPECT_EQ(peek(kRccalIntsta), c.left);
-        EXPECT_TRUE(g_calls.empty());
+        EXPECT_TRUE(g_events.empty());
     }
 }
 

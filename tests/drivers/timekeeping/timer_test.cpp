@@ -5,24 +5,26 @@
 #include <cstdint>
 
 #include "nw_drv_timer.h"
+#include "timer_layout.h"
 #include "trace_expect.h"
 
 namespace {
 
+using nwtest::kStride;
+using nwtest::kTcr;
+using nwtest::kTlc;
 using nwtest::R;
 using nwtest::TraceIs;
 using nwtest::W;
 
 constexpr std::uint32_t kTimerBase = 0x40003000;
-constexpr std::uint32_t kStride = 0x14;
-constexpr std::uint32_t kTlc = 0x00, kTcr = 0x08;
 
-int g_calls[TIMER_NUM];
+int g_timer_calls[TIMER_NUM];
 void *g_context = reinterpret_cast<void *>(1);
 
 template <int N>
-void count(void *context) {
-    ++g_calls[N];
+void count_timer(void *context) {
+    ++g_timer_calls[N];
     g_context = context;
 }
 
@@ -31,7 +33,7 @@ class TimerDriver : public nwtest::ChipFixture {
     TimerDriver() {
         for (int n = 0; n < TIMER_NUM; ++n) {
             saved_[n] = timer_n_callback[n];
-            g_calls[n] = 0;
+            g_timer_calls[n] = 0;
         }
     }
     ~TimerDriver() override {
@@ -141,10 +143,10 @@ TEST_F(TimerDriver, StopClearsOnlyTheEnable) {
 }
 
 TEST_F(TimerDriver, HandlersClearTheInterruptAndCallTheirEntry) {
-    timer_n_callback[0] = count<0>;
-    timer_n_callback[1] = count<1>;
-    timer_n_callback[2] = count<2>;
-    timer_n_callback[3] = count<3>;
+    timer_n_callback[0] = count_timer<0>;
+    timer_n_callback[1] = count_timer<1>;
+    timer_n_callback[2] = count_timer<2>;
+    timer_n_callback[3] = count_timer<3>;
     void (*const handlers[TIMER_NUM])(void) = {TIMER0_Handler, TIMER1_Handler, TIMER2_Handler,
                                                TIMER3_Handler};
     for (int n = 0; n < TIMER_NUM; ++n) {
@@ -152,7 +154,7 @@ TEST_F(TimerDriver, HandlersClearTheInterruptAndCallTheirEntry) {
         clear_trace();
         handlers[n]();
         EXPECT_TRUE(TraceIs(chip, {{R, "TIMER" + std::to_string(n) + ".TIMER_TIC", 0x0}}));
-        EXPECT_EQ(g_calls[n], 1);
+        EXPECT_EQ(g_timer_calls[n], 1);
         EXPECT_EQ(g_context, nullptr);
     }
 }

@@ -17,6 +17,15 @@ if(NW_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Unity builds: each target's sources compile a few at a time as one translation unit, which
+# halves a whole build (the simulator's and the tests' headers are parsed once per batch instead of
+# once per file). Names at file scope must therefore differ between the sources of one target; the
+# build fails on a clash. A tree used for editing one file at a time can set
+# -DCMAKE_UNITY_BUILD=OFF.
+if(NOT DEFINED CMAKE_UNITY_BUILD)
+    set(CMAKE_UNITY_BUILD ON)
+endif()
+
 # Only the image tools: the Windows cross build and the fuzzing build need nothing else.
 option(NW_TOOLS_ONLY "Build only the host image tools" OFF)
 if(NW_TOOLS_ONLY)

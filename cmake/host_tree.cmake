@@ -112,4 +112,5 @@ if(NW_WITH_FIRMWARE)
     add_test(NAME host_tree_without_firmware_configures
         COMMAND ${CMAKE_COMMAND} -S ${CMAKE_SOURCE_DIR} -B ${CMAKE_BINARY_DIR}/without-firmware
                 -G ${CMAKE_GENERATOR} -DNW_WITH_FIRMWARE=OFF -DCMAKE_BUILD_TYPE=Release)
+    set_tests_properties(host_tree_without_firmware_configures PROPERTIES LABELS script)
 endif()

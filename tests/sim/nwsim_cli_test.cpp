@@ -254,8 +254,12 @@ TEST(NwsimRun, EndsOnItsOwnLine) {
     EXPECT_EQ(WEXITSTATUS(raw), 7);
     EXPECT_TRUE(slurp(out).starts_with("fault\nnwsim: the program loops")) << slurp(out);
 
-    const std::string term = std::string(NWSIM_PATH) + " run --stats " + program("end_spin.elf") +
-                             " </dev/null >" + out + " 2>&1 & sleep 0.3; kill -TERM $!; wait $!";
+    // The signal goes once the program has said "ready" (nwsim catches signals before it runs the
+    // program), however slowly a loaded machine starts it.
+    const std::string term =
+        std::string(NWSIM_PATH) + " run --stats " + program("end_spin.elf") + " </dev/null >" +
+        out + " 2>&1 & i=0; until grep -q ready " + out +
+        " || [ $i -ge 600 ]; do sleep 0.1; i=$((i+1)); done; kill -TERM $!; wait $!";
     const int killed = std::system(("sh -c '" + term + "'").c_str());
     const std::string text = slurp(out);
     std::remove(out.c_str());

@@ -361,6 +361,7 @@ hot_target:
         translated_.budget = budget;
         translated_.count = count;
         translated_.blocks = blocks_.data();
+        translated_.end = end;
         block.code(r_, &translated_);
         nz = translated_.nz;
         cf = translated_.c;
@@ -371,6 +372,18 @@ hot_target:
         if (translated_.link_site != nullptr) {
             link_exit(translated_.link_site, pc);
             translated_.link_site = nullptr;
+        }
+        if (translated_.access_exit != TranslatedState::kGoOn) [[unlikely]] {
+            // After an access or PRIMASK write that needs the executor: the budget again from
+            // the limit, the fault taken as the interpreter takes it.
+            const bool faulted = translated_.access_exit == TranslatedState::kFault;
+            translated_.access_exit = TranslatedState::kGoOn;
+            end = translated_.end;
+            NW_SAVE(pc);
+            if (faulted) {
+                raise_fault(fault_, pc_, fault_detail_);
+            }
+            NW_ENTER();
         }
         if (translated_.left_early == 0) {
             NW_JUMP(pc, 0);  // a branch target: counted, and run as its block once hot

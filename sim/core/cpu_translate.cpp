@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #include "cpu_internal.h"
 #include "nwsim/core/cpu.h"
@@ -101,8 +102,10 @@ FlagUse flag_use(const Insn &in) {
         case Op::Uxtb:
         case Op::Rev:
         case Op::Nop:
+        case Op::Cpsid:
+        case Op::Mrs:
             return {};
-        default:
+        default:  // accesses, and CPSIE and MSR, which may leave after them
             return {0, 0, true};
     }
 }
@@ -203,14 +206,42 @@ bool translatable(const Insn &in) {
         case Op::MovPc:
         case Op::AddPc:
             return in.c != 15;
+        case Op::Cpsie:
+        case Op::Cpsid:
+            return true;
+        case Op::Mrs:  // of PRIMASK
+            return in.imm == 16 && in.a != 13 && in.a != 15;
+        case Op::Msr:
+            return in.imm == 16 && in.b != 15;
         default:
             return is_conditional_branch(in.op);
+    }
+}
+
+// Half-words of an instruction record (a fused pair is two instructions).
+unsigned halfwords_of(const Insn &in) {
+    switch (in.op) {
+        case Op::Bl:
+        case Op::Mrs:
+        case Op::Msr:
+        case Op::Barrier:
+            return 2;
+        default:
+            return first_of_pair(in).op != in.op ? 2 : 1;
     }
 }
 
 // The code memories exits look their successors up in.
 struct Regions {
     std::uint32_t ram_base, ram_size, xip_base, xip_size;
+};
+
+// The core a block runs on and its entries translated code calls (Cpu::translated_load, ...).
+struct CoreCalls {
+    const void *cpu;
+    const void *load;
+    const void *store;
+    const void *primask;
 };
 
 // A place the block leaves from to the interpreter, with what it goes on with.
@@ -272,6 +303,7 @@ void write_shared(Emitter &e, const Regions &regions, std::size_t &leave_quietly
     e.mov_store(NW_FIELD(v), r10);
     e.mov_store64(NW_FIELD(budget), kBudget);
     e.mov_store64(NW_FIELD(count), kCount);
+    e.alu_ri64(kAdd, rsp, 8);
     e.pop(r13);
     e.pop(r12);
     e.ret();
@@ -281,20 +313,24 @@ void write_shared(Emitter &e, const Regions &regions, std::size_t &leave_quietly
 class BlockWriter {
   public:
     BlockWriter(std::uint32_t start, std::uint32_t number, const SharedExits &shared,
-                std::uintptr_t origin, std::uint32_t region_base, std::uint32_t region_size)
+                std::uintptr_t origin, std::uint32_t region_base, std::uint32_t region_size,
+                const CoreCalls &core)
         : e_(origin),
           start_(start),
           number_(number),
           shared_(shared),
           region_base_(region_base),
-          region_size_(region_size) {}
+          region_size_(region_size),
+          core_(core) {}
 
     Emitter &emitter() { return e_; }
+    const CoreCalls &core() const { return core_; }
     std::size_t top() const { return top_; }
 
     void prologue() {
         e_.push(r12);
         e_.push(r13);
+        e_.alu_ri64(kSub, rsp, 8);  // calls out find the stack aligned to 16 bytes
         e_.mov_load64(r8, NW_FIELD(nz));
         e_.mov_load(r9, NW_FIELD(c));
         e_.mov_load(r10, NW_FIELD(v));
@@ -308,6 +344,28 @@ class BlockWriter {
     // `instructions` and `cycles` of this pass, for the interpreter to run it.
     void exit_early_if(Cond c, std::uint32_t pc, std::uint32_t instructions, std::uint32_t cycles) {
         exits_.push_back(Exit{e_.jcc(c), pc, instructions, cycles, true});
+    }
+    // Leaves at `pc` when the last x86 condition holds, after `instructions` and `cycles` of this
+    // pass (the exits of an access made through the core: the executor looks at why).
+    void exit_if(Cond c, std::uint32_t pc, std::uint32_t instructions, std::uint32_t cycles) {
+        exits_.push_back(Exit{e_.jcc(c), pc, instructions, cycles, false});
+    }
+    // Calls `function` (one of Cpu's translated_ entries) with the core in rdi and the other
+    // arguments set by the caller in esi, rdx, ecx and r8d; the block's state is kept around it.
+    // The result is in rax.
+    template <typename SetArguments>
+    void call(const void *function, SetArguments set_arguments) {
+        static constexpr Reg kKept[] = {rdi, rsi, r8, r9, r10, r11};  // an even count: aligned
+        for (Reg r : kKept) {
+            e_.push(r);
+        }
+        set_arguments();
+        e_.mov_imm64(rdi, reinterpret_cast<std::uintptr_t>(core_.cpu));
+        e_.mov_imm64(rax, reinterpret_cast<std::uintptr_t>(function));
+        e_.call_r(rax);
+        for (std::size_t i = std::size(kKept); i-- > 0;) {
+            e_.pop(kKept[i]);
+        }
     }
     // Leaves to the interpreter at `pc` (an instruction no block starts with).
     void exit_always(std::uint32_t pc, std::uint32_t instructions, std::uint32_t cycles) {
@@ -468,6 +526,7 @@ class BlockWriter {
     std::uint32_t number_;
     SharedExits shared_;
     std::uint32_t region_base_, region_size_;  // the block's own memory
+    CoreCalls core_;
     std::size_t top_ = 0;
     std::vector<Exit> exits_;
 };
@@ -549,6 +608,11 @@ class InsnTranslator {
             case Op::AddPc:
                 branch(in);
                 return 0;
+            case Op::Cpsid:
+            case Op::Cpsie:
+            case Op::Mrs:
+            case Op::Msr:
+                return primask(in);
             default:
                 if (is_conditional_branch(in.op)) {
                     conditional_branch(
@@ -876,6 +940,34 @@ class InsnTranslator {
         }
     }
 
+    // PRIMASK: set (CPSID) and read (MRS) here; cleared (CPSIE, MSR) through the core, which
+    // says whether an interrupt is taken now: then the block leaves after the instruction.
+    std::uint32_t primask(const Insn &in) {
+        if (in.op == Op::Cpsid || in.op == Op::Mrs) {
+            e_.mov_load64(rcx, NW_FIELD(primask));
+            if (in.op == Op::Mrs) {
+                e_.movzx8_load(rax, Mem{rcx, 0});
+                store_result(in.a);
+                return 4;
+            }
+            e_.mov_imm(rax, 1);
+            e_.mov_store8(Mem{rcx, 0}, rax);
+            return 1;
+        }
+        const bool msr = in.op == Op::Msr;
+        w_.call(w_.core().primask, [&] {
+            if (msr) {
+                e_.mov_load(rsi, guest(in.b));
+            } else {
+                e_.mov_imm(rsi, 0);
+            }
+        });
+        const std::uint32_t cost = msr ? 4 : 1;
+        e_.test_rr(rax, rax);
+        w_.exit_if(kNotEqual, pc + (msr ? 4 : 2), done + 1, cycles + cost);
+        return cost;
+    }
+
     // A data access of `bytes` bytes (`size`-aligned) at the address in edx: leaves early unless
     // aligned and wholly in RAM (or, for loads, in the readable flash window). Then rcx holds the
     // RAM or window offset and the access is made by `access` with the memory's host base in the
@@ -975,31 +1067,117 @@ class InsnTranslator {
         const bool store = in.op == Op::StrReg || in.op == Op::StrhReg || in.op == Op::StrbReg ||
                            in.op == Op::StrImm || in.op == Op::StrhImm || in.op == Op::StrbImm ||
                            in.op == Op::StrSp;
+        single_access(size, sign, store, in.a);
+    }
+
+    // A load or store of `size` bytes between the address in edx and register `reg`: aligned
+    // RAM (and for loads the readable flash window) directly; a store into a page holding decoded
+    // code and every other address through the core's memory paths, called at the access's
+    // virtual time. After such a call the block leaves before the instruction when it faulted,
+    // and after it when the access needs the executor (TranslatedState::AccessExit).
+    void single_access(unsigned size, bool sign, bool store, unsigned reg) {
+        std::vector<std::size_t> slow;
+        if (size > 1) {
+            e_.test_ri(rdx, size - 1);
+            slow.push_back(e_.jcc(kNotEqual));
+        }
+        e_.lea(rcx, Mem{rdx, -static_cast<std::int32_t>(kRamBase)});
+        e_.alu_ri(kCmp, rcx, kRamSize - size);
+        slow.push_back(e_.jcc(kAbove));
+        const Mem ram{r11, 0, rcx};
+        std::size_t join = 0;
         if (store) {
-            memory_access(size, size, true, [&](Reg base) {
-                e_.mov_load(rax, guest(in.a));
-                const Mem m{base, 0, rcx};
-                if (size == 4) {
-                    e_.mov_store(m, rax);
-                } else if (size == 2) {
-                    e_.mov_store16(m, rax);
-                } else {
-                    e_.mov_store8(m, rax);
-                }
-            });
+            e_.mov_rr(rax, rcx);
+            e_.shr_imm(rax, kPageShift);
+            e_.add_load64(rax, NW_FIELD(ram_code_pages));
+            e_.cmp_mem8_imm(Mem{rax, 0}, 0);
+            slow.push_back(e_.jcc(kNotEqual));
+            e_.mov_load(rax, guest(reg));
+            if (size == 4) {
+                e_.mov_store(ram, rax);
+            } else if (size == 2) {
+                e_.mov_store16(ram, rax);
+            } else {
+                e_.mov_store8(ram, rax);
+            }
+            join = e_.jmp();
+        } else {
+            std::vector<std::size_t> loaded;
+            load_into_rax(size, sign, ram);
+            loaded.push_back(e_.jmp());
+            e_.bind(slow.back());  // not RAM: the flash window while it can be read
+            slow.pop_back();
+            e_.lea(rcx, Mem{rdx, -static_cast<std::int32_t>(kXipBase)});
+            e_.alu_ri(kCmp, rcx, kXipSize - size);
+            slow.push_back(e_.jcc(kAbove));
+            e_.mov_load64(rax, NW_FIELD(xip_readable));
+            e_.cmp_mem8_imm(Mem{rax, 0}, 0);
+            slow.push_back(e_.jcc(kEqual));
+            e_.mov_load64(rax, NW_FIELD(xip));
+            load_into_rax(size, sign, Mem{rax, 0, rcx});
+            loaded.push_back(e_.jmp());
+            // Both ways join at the write of the register after the call.
+            slow_access(slow, size, sign, store, reg, loaded[0], loaded[1]);
             return;
         }
-        memory_access(size, size, false, [&](Reg base) {
-            const Mem m{base, 0, rcx};
-            if (size == 4) {
-                e_.mov_load(rax, m);
-            } else if (size == 2) {
-                sign ? e_.movsx16_load(rax, m) : e_.movzx16_load(rax, m);
-            } else {
-                sign ? e_.movsx8_load(rax, m) : e_.movzx8_load(rax, m);
+        slow_access(slow, size, sign, store, reg, join);
+    }
+
+    void load_into_rax(unsigned size, bool sign, const Mem &m) {
+        if (size == 4) {
+            e_.mov_load(rax, m);
+        } else if (size == 2) {
+            sign ? e_.movsx16_load(rax, m) : e_.movzx16_load(rax, m);
+        } else {
+            sign ? e_.movsx8_load(rax, m) : e_.movzx8_load(rax, m);
+        }
+    }
+
+    // The access through the core (from the `slow` jumps), then the join of the direct ways
+    // (`direct`, and `also` for a load's second one).
+    void slow_access(const std::vector<std::size_t> &slow, unsigned size, bool sign, bool store,
+                     unsigned reg, std::size_t direct, std::size_t also = SIZE_MAX) {
+        for (std::size_t j : slow) {
+            e_.bind(j);
+        }
+        const std::int32_t elapsed = -static_cast<std::int32_t>(cycles);
+        if (store) {
+            w_.call(w_.core().store, [&] {
+                e_.mov_load(r8, guest(reg));
+                e_.mov_rr(rsi, rdx);
+                e_.lea64(rdx, Mem{kBudget, elapsed});
+                e_.mov_imm(rcx, size);
+            });
+        } else {
+            w_.call(w_.core().load, [&] {
+                e_.mov_rr(rsi, rdx);
+                e_.lea64(rdx, Mem{kBudget, elapsed});
+                e_.mov_imm(rcx, size);
+            });
+        }
+        e_.mov_rr64(rcx, rax);
+        e_.shr64_imm(rcx, 32);
+        e_.alu_ri(kCmp, rcx, TranslatedState::kFault);
+        w_.exit_if(kEqual, pc, done, cycles);
+        if (!store) {
+            if (size == 2) {
+                sign ? e_.movsx16_rr(rax, rax) : e_.movzx16_rr(rax, rax);
+            } else if (size == 1) {
+                sign ? e_.movsx8_rr(rax, rax) : e_.movzx8_rr(rax, rax);
             }
-        });
-        store_result(in.a);
+            store_result(reg);
+        }
+        e_.test_rr(rcx, rcx);
+        w_.exit_if(kNotEqual, pc + 2, done + 1, cycles + 2);
+        const std::size_t after = store ? SIZE_MAX : e_.jmp();
+        e_.bind(direct);
+        if (also != SIZE_MAX) {
+            e_.bind(also);
+        }
+        if (!store) {
+            store_result(reg);
+            e_.bind(after);
+        }
     }
 
     // PUSH (full descending from SP) and STMIA with write-back; lowest register at the lowest
@@ -1168,7 +1346,7 @@ bool Cpu::translate(CodeRegion &region, std::uint32_t offset) {
         }
         run[length++] = in;
         const bool fused = first_of_pair(in).op != in.op;
-        at += fused ? 4 : 2;
+        at += 2 * halfwords_of(in);
         instructions += fused ? 2 : 1;
         ended = ends_block(in);
     }
@@ -1194,7 +1372,10 @@ bool Cpu::translate(CodeRegion &region, std::uint32_t offset) {
     if (shared_exits_.look_up == nullptr && !write_shared_exits()) {
         return false;
     }
-    BlockWriter w(start, number, shared_exits_, code_memory_.next(), region.base, region.size);
+    BlockWriter w(start, number, shared_exits_, code_memory_.next(), region.base, region.size,
+                  CoreCalls{this, reinterpret_cast<const void *>(&translated_load),
+                            reinterpret_cast<const void *>(&translated_store),
+                            reinterpret_cast<const void *>(&translated_primask)});
     Emitter &e = w.emitter();
     w.prologue();
     InsnTranslator t(w, start);
@@ -1221,7 +1402,7 @@ bool Cpu::translate(CodeRegion &region, std::uint32_t offset) {
         }
         t.done += 1;
         t.cycles += cost;
-        pc += 2;
+        pc += fused ? 2 : 2 * halfwords_of(first);
         if (fused) {  // the branch of the pair is the next instruction
             t.pc = pc;
             const Insn branch = second_of_pair(run[i]);
@@ -1267,6 +1448,54 @@ bool Cpu::translate(CodeRegion &, std::uint32_t) {
 }
 
 #endif
+
+// The executor's state at an access from a block: cycles_ is end - budget, the instructions are
+// counted when the block leaves (nothing on the bus reads them). The block goes on as the
+// interpreter would unless the access moved the time, brought the end of the budget forward (an
+// event scheduled, an interrupt pending, a stop asked for) or dropped translated code; then it
+// leaves after the instruction and the executor takes the budget again from the limit.
+std::uint64_t Cpu::translated_load(Cpu *cpu, std::uint32_t address, std::int64_t budget,
+                                   unsigned size) {
+    const Cycles before = cpu->translated_.end - static_cast<Cycles>(budget);
+    const std::size_t free_before = cpu->free_blocks_.size();
+    cpu->cycles_ = before;
+    std::uint32_t value = 0;
+    const bool ok = cpu->load(address, size, value);
+    return value | (cpu->after_translated_access(ok, budget, before, free_before) << 32);
+}
+
+std::uint64_t Cpu::translated_store(Cpu *cpu, std::uint32_t address, std::int64_t budget,
+                                    unsigned size, std::uint32_t value) {
+    const Cycles before = cpu->translated_.end - static_cast<Cycles>(budget);
+    const std::size_t free_before = cpu->free_blocks_.size();
+    cpu->cycles_ = before;
+    const bool ok = cpu->store(address, size, value);
+    return cpu->after_translated_access(ok, budget, before, free_before) << 32;
+}
+
+std::uint64_t Cpu::after_translated_access(bool ok, std::int64_t budget, Cycles before,
+                                           std::size_t free_before) {
+    if (ok && cycles_ == before && limit_ >= translated_.end && free_blocks_.size() == free_before)
+        [[likely]] {
+        return TranslatedState::kGoOn;
+    }
+    translated_.end = cycles_ + static_cast<Cycles>(budget);  // the block's budget counts from now
+    translated_.access_exit = ok ? TranslatedState::kLeaveAfter : TranslatedState::kFault;
+    return translated_.access_exit;
+}
+
+// MSR PRIMASK and CPSIE/CPSID from a block: masking goes on; unmasking leaves after the
+// instruction only when an interrupt is now taken, as the executor would take it there.
+std::uint64_t Cpu::translated_primask(Cpu *cpu, std::uint32_t value) {
+    cpu->core_state_.primask = (value & 1) != 0;
+    if ((value & 1) || cpu->exceptions_.exception_to_take(false) == 0) {
+        return TranslatedState::kGoOn;
+    }
+    cpu->attention_ = true;
+    cpu->limit_ = 0;
+    cpu->translated_.access_exit = TranslatedState::kLeaveAfter;
+    return TranslatedState::kLeaveAfter;
+}
 
 void Cpu::drop_block(std::uint32_t number, std::uint32_t entry) {
     TranslatedBlock &block = blocks_[number];

@@ -45,6 +45,17 @@ struct TranslatedState {
     // Left before an instruction it does not translate: 1 + the number of the block that left;
     // 0 for every other way out.
     std::uint32_t left_early = 0;
+    // Set by an access a block made through the core's memory paths (a peripheral, an unaligned
+    // address, decoded code) or by a change of PRIMASK: kGoOn while nothing needs the executor;
+    // kLeaveAfter: time jumped, an event or interrupt came due, a stop was asked or code was
+    // dropped, so the block left after the instruction; kFault: the access faulted and the block
+    // left before it.
+    enum AccessExit : std::uint32_t { kGoOn = 0, kLeaveAfter = 1, kFault = 2 };
+    std::uint32_t access_exit = kGoOn;
+    // The executor's end of the budget (cycles = end - budget), set before each block runs; after
+    // an access exit, the end the block's budget counts from.
+    std::uint64_t end = 0;
+    bool *primask = nullptr;
 };
 
 // An exit of a block to a fixed address in its own memory: `cmp budget, imm32` then `jg rel32`.

@@ -80,7 +80,8 @@ tick_in_pass:
     bne tick_in_pass
 
 @ PRIMASK around pending interrupts: CPSIE and MSR that clear it take IRQ 0 right after them;
-@ CPSIE with nothing pending and CPSID go on.
+@ CPSIE with nothing pending and CPSID go on. A store that pends an interrupt leaves the block
+@ (masked or not), so the reads and unmaskings after it are in blocks of their own.
     ldr r4, =NVIC_ISPR
     movs r0, #0
     movs r1, #30
@@ -90,14 +91,17 @@ masked:
     cpsie i                      @ nothing pending
     cpsid i
     str r5, [r4]                 @ pending, masked
-    mrs r3, primask
+    b 1f
+1:  mrs r3, primask
     adds r0, r0, r3
     cpsie i
     adds r0, #2
     movs r3, #1
     msr primask, r3
     str r5, [r4]
-    mrs r3, primask
+    b 2f
+2:  mrs r3, primask
+    lsls r3, r3, #4
     adds r0, r0, r3
     movs r3, #0
     msr primask, r3

@@ -25,7 +25,8 @@ namespace {
 
 using namespace x64;
 
-constexpr unsigned kMaxInstructions = 64;
+// Records in a block at most. A longer straight run goes on in a block of its own, chained.
+constexpr unsigned kMaxInstructions = 128;
 
 Mem guest(unsigned reg) {
     return Mem{rdi, static_cast<std::int32_t>(4 * reg)};
@@ -1412,7 +1413,11 @@ bool Cpu::translate(CodeRegion &region, std::uint32_t offset) {
     }
     if (!ended) {
         t.pass_cycles = t.cycles;
-        w.exit_always(region.base + at, t.done, t.cycles);
+        if (length == kMaxInstructions) {
+            w.chain_to(region.base + at, t.done, t.cycles);
+        } else {
+            w.exit_always(region.base + at, t.done, t.cycles);
+        }
     }
     w.finish();
 

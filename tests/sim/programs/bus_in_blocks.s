@@ -3,7 +3,7 @@
 @ makes an interrupt pending, stores to SysTick that bring its next wrap into the running pass,
 @ PRIMASK set and cleared with CPSID/CPSIE and MSR around pending interrupts (and read with MRS),
 @ loads and stores to an unmapped address (bus errors, stepped over by the HardFault handler), and
-@ a loop whose body is over a hundred instructions long. Results go to a log at 0x10000100 that the
+@ a loop whose body is longer than a block. Results go to a log at 0x10000100 that the
 @ test compares between an interpreting and a translating core; the program exits with status 0.
     .include "program.inc"
 
@@ -110,20 +110,21 @@ masked:
     bne masked
     str r0, [r7, #28]
 
-@ A straight run of 101 instructions in a loop.
+@ A straight run of 161 instructions in a loop: longer than a block, so it runs as two chained.
     movs r0, #0
     movs r2, #0
     movs r1, #30
 long:
-    .rept 25
+    .rept 40
     adds r0, r0, r1
     eors r0, r2
     lsls r2, r0, #3
     adds r2, #7
     .endr
     subs r1, #1
-    bne long
-    str r0, [r7, #32]
+    beq 3f
+    b long                       @ out of a conditional branch's reach
+3:  str r0, [r7, #32]
 
 @ Loads and stores to an unmapped address: bus errors inside the pass.
     ldr r4, =UNMAPPED

@@ -254,9 +254,54 @@ struct Exit {
     bool early;
 };
 
+// Thumb registers a block keeps in host registers (callee-saved, so calls out keep them): loaded at
+// the block's entry, written back at every way out. Chosen per block from a first writing of it
+// that counts the uses: the most used, with at least kMinUses.
+struct RegisterCache {
+    static constexpr Reg kHosts[] = {rbx, rbp, r14, r15};
+    static constexpr unsigned kMinUses = 3;
+    std::array<std::int8_t, 16> host{-1, -1, -1, -1, -1, -1, -1, -1,
+                                     -1, -1, -1, -1, -1, -1, -1, -1};  // -1: in memory
+    std::uint32_t written = 0;  // registers written back (those the block writes)
+    // Counted while writing the block the first time.
+    std::array<unsigned, 16> uses{};
+    std::uint32_t writes = 0;
+
+    bool cached(unsigned reg) const { return host[reg] >= 0; }
+    Reg at(unsigned reg) const { return static_cast<Reg>(host[reg]); }
+    void use(unsigned reg, bool write) {
+        ++uses[reg];
+        writes |= write ? 1u << reg : 0;
+    }
+    // The cache for the block whose first writing counted `counted`.
+    static RegisterCache chosen(const RegisterCache &counted) {
+        RegisterCache cache;
+        std::array<unsigned, 16> uses = counted.uses;
+        for (Reg host : kHosts) {
+            unsigned best = 0;
+            for (unsigned r = 1; r < 15; ++r) {
+                if (uses[r] > uses[best]) {
+                    best = r;
+                }
+            }
+            if (uses[best] < kMinUses) {
+                break;
+            }
+            cache.host[best] = static_cast<std::int8_t>(host);
+            cache.written |= counted.writes & (1u << best);
+            uses[best] = 0;
+        }
+        return cache;
+    }
+};
+
 // The budget (cycles left) and the instructions executed live in host registers while blocks run.
 constexpr Reg kBudget = r12;
 constexpr Reg kCount = r13;
+
+// Host registers a block's entry saves for its caller (an even count: with the return address and
+// the 8 bytes below them, calls out find the stack aligned to 16 bytes).
+constexpr Reg kSaved[] = {r12, r13, rbx, rbp, r14, r15};
 
 // The shared exits (SharedExits), written at `origin`.
 void write_shared(Emitter &e, const Regions &regions, std::size_t &leave_quietly,
@@ -305,8 +350,9 @@ void write_shared(Emitter &e, const Regions &regions, std::size_t &leave_quietly
     e.mov_store64(NW_FIELD(budget), kBudget);
     e.mov_store64(NW_FIELD(count), kCount);
     e.alu_ri64(kAdd, rsp, 8);
-    e.pop(r13);
-    e.pop(r12);
+    for (std::size_t i = std::size(kSaved); i-- > 0;) {
+        e.pop(kSaved[i]);
+    }
     e.ret();
 }
 
@@ -315,22 +361,36 @@ class BlockWriter {
   public:
     BlockWriter(std::uint32_t start, std::uint32_t number, const SharedExits &shared,
                 std::uintptr_t origin, std::uint32_t region_base, std::uint32_t region_size,
-                const CoreCalls &core)
+                const CoreCalls &core, RegisterCache &cache, bool counting)
         : e_(origin),
           start_(start),
           number_(number),
           shared_(shared),
           region_base_(region_base),
           region_size_(region_size),
-          core_(core) {}
+          core_(core),
+          cache_(cache),
+          counting_(counting) {}
 
     Emitter &emitter() { return e_; }
     const CoreCalls &core() const { return core_; }
+    RegisterCache &cache() { return cache_; }
+    bool counting() const { return counting_; }
+
+    // The cached registers back to the core's array, before every way out.
+    void write_back() {
+        for (unsigned r = 0; r < 16; ++r) {
+            if (cache_.written & (1u << r)) {
+                e_.mov_store(guest(r), cache_.at(r));
+            }
+        }
+    }
     std::size_t top() const { return top_; }
 
     void prologue() {
-        e_.push(r12);
-        e_.push(r13);
+        for (Reg r : kSaved) {
+            e_.push(r);
+        }
         e_.alu_ri64(kSub, rsp, 8);  // calls out find the stack aligned to 16 bytes
         e_.mov_load64(r8, NW_FIELD(nz));
         e_.mov_load(r9, NW_FIELD(c));
@@ -339,6 +399,12 @@ class BlockWriter {
         e_.mov_load64(kBudget, NW_FIELD(budget));
         e_.mov_load64(kCount, NW_FIELD(count));
         top_ = e_.size();
+        for (unsigned r = 0; r < 16; ++r) {
+            if (cache_.cached(r)) {
+                e_.mov_load(cache_.at(r), guest(r));
+            }
+        }
+        loop_top_ = e_.size();
     }
 
     // Leaves before the instruction at `pc` (when the last x86 condition holds), after
@@ -375,6 +441,7 @@ class BlockWriter {
     // Goes on at `pc` after `instructions` and `cycles`: straight into its block once linked
     // (LinkSite), else out, asking for the link.
     void chain_to(std::uint32_t pc, std::uint32_t instructions, std::uint32_t cycles) {
+        write_back();
         charge(instructions, cycles);
         e_.mov_imm(rax, pc);
         if (pc - region_base_ >= region_size_) {
@@ -398,6 +465,7 @@ class BlockWriter {
     }
     // The same to the address in eax, computed by the block: its block is looked up.
     void chain_to_rax(std::uint32_t instructions, std::uint32_t cycles) {
+        write_back();
         charge(instructions, cycles);
         e_.jmp_address(shared_.look_up);
     }
@@ -405,7 +473,7 @@ class BlockWriter {
     void loop(std::uint32_t instructions, std::uint32_t cycles, std::int64_t pass_cycles) {
         charge(instructions, cycles);
         e_.alu_ri64(kCmp, kBudget, static_cast<std::int32_t>(pass_cycles));
-        e_.jcc_to(kGreater, top_);
+        e_.jcc_to(kGreater, loop_top_);
         exit_always(start_, 0, 0);
     }
 
@@ -423,6 +491,7 @@ class BlockWriter {
             }
             stubs.emplace_back(x, e_.size());
             e_.bind(x.jump);
+            write_back();
             e_.mov_imm(rax, x.pc);
             charge(x.instructions, x.cycles);
             if (x.early) {
@@ -436,25 +505,23 @@ class BlockWriter {
 
     // --- flags from the x86 flags of the last operation, those of `live` only
     // N, Z from eax; C from the carry (`borrow`: C is its inverse, as after a subtraction) and V
-    // from the overflow.
+    // from the overflow. r9 only ever holds 0 or 1, so setting its low byte sets C; the shift
+    // that moves V to bit 31 drops whatever r10 held above its low byte.
     void arithmetic_flags(bool borrow, unsigned live) {
         if (live & kFlagC) {
-            e_.setcc(borrow ? kAboveEqual : kBelow, rcx);
-            e_.movzx8_rr(r9, rcx);
+            e_.setcc(borrow ? kAboveEqual : kBelow, r9);
         }
         if (live & kFlagNZ) {
             e_.movsxd(r8, rax);
         }
         if (live & kFlagV) {
-            e_.setcc(kOverflow, rdx);
-            e_.movzx8_rr(r10, rdx);
+            e_.setcc(kOverflow, r10);
             e_.shl_imm(r10, 31);
         }
     }
     void carry_flag(unsigned live) {
         if (live & kFlagC) {
-            e_.setcc(kBelow, rcx);
-            e_.movzx8_rr(r9, rcx);
+            e_.setcc(kBelow, r9);
         }
     }
     void nz_flags(unsigned live) {
@@ -528,7 +595,10 @@ class BlockWriter {
     SharedExits shared_;
     std::uint32_t region_base_, region_size_;  // the block's own memory
     CoreCalls core_;
+    RegisterCache &cache_;
+    bool counting_;
     std::size_t top_ = 0;
+    std::size_t loop_top_ = 0;
     std::vector<Exit> exits_;
 };
 
@@ -536,7 +606,8 @@ class BlockWriter {
 // instructions and cycles of the pass before the instruction at `pc`.
 class InsnTranslator {
   public:
-    InsnTranslator(BlockWriter &w, std::uint32_t start) : w_(w), e_(w.emitter()), start_(start) {}
+    InsnTranslator(BlockWriter &w, std::uint32_t start)
+        : w_(w), e_(w.emitter()), c_(w.cache()), start_(start) {}
 
     std::uint32_t done = 0;
     std::uint32_t cycles = 0;
@@ -709,10 +780,56 @@ class InsnTranslator {
 
     FlagSource pending_ = FlagSource::None;
 
-    void store_result(unsigned reg) { e_.mov_store(guest(reg), rax); }
+    // Thumb registers, from the cache or the core's array (counted while counting).
+    void load(Reg dst, unsigned reg) {
+        use(reg, false);
+        c_.cached(reg) ? e_.mov_rr(dst, c_.at(reg)) : e_.mov_load(dst, guest(reg));
+    }
+    void alu(Alu op, Reg dst, unsigned reg) {
+        use(reg, false);
+        c_.cached(reg) ? e_.alu_rr(op, dst, c_.at(reg)) : e_.alu_rm(op, dst, guest(reg));
+    }
+    void store(unsigned reg, Reg src) {
+        use(reg, true);
+        c_.cached(reg) ? e_.mov_rr(c_.at(reg), src) : e_.mov_store(guest(reg), src);
+    }
+    void store_imm(unsigned reg, std::uint32_t imm) {
+        use(reg, true);
+        c_.cached(reg) ? e_.mov_imm(c_.at(reg), imm) : e_.mov_store_imm(guest(reg), imm);
+    }
+    // Zero or sign extension of the low `bits` of a register.
+    void extend(bool sign, unsigned bits, Reg dst, unsigned reg) {
+        use(reg, false);
+        if (c_.cached(reg)) {
+            const Reg r = c_.at(reg);
+            if (bits == 8) {
+                sign ? e_.movsx8_rr(dst, r) : e_.movzx8_rr(dst, r);
+            } else {
+                sign ? e_.movsx16_rr(dst, r) : e_.movzx16_rr(dst, r);
+            }
+            return;
+        }
+        const Mem m = guest(reg);
+        if (bits == 8) {
+            sign ? e_.movsx8_load(dst, m) : e_.movzx8_load(dst, m);
+        } else {
+            sign ? e_.movsx16_load(dst, m) : e_.movzx16_load(dst, m);
+        }
+    }
+    void imul(Reg dst, unsigned reg) {
+        use(reg, false);
+        c_.cached(reg) ? e_.imul_rr(dst, c_.at(reg)) : e_.imul_rm(dst, guest(reg));
+    }
+    void use(unsigned reg, bool write) {
+        if (w_.counting()) {
+            c_.use(reg, write);
+        }
+    }
+
+    void store_result(unsigned reg) { store(reg, rax); }
 
     void shift_by_immediate(const Insn &in) {
-        e_.mov_load(rax, guest(in.b));
+        load(rax, in.b);
         if (in.op == Op::LslImm) {
             e_.shl_imm(rax, static_cast<std::uint8_t>(in.imm));
             w_.carry_flag(live);
@@ -739,8 +856,8 @@ class InsnTranslator {
     // Amounts from the low byte of the register: 0 keeps the value and the carry; 1-31 shift with
     // the carry from the last bit out; 32 and more as the architecture gives them.
     void shift_by_register(const Insn &in) {
-        e_.mov_load(rax, guest(in.b));
-        e_.movzx8_load(rcx, guest(in.c));
+        load(rax, in.b);
+        extend(false, 8, rcx, in.c);
         e_.test_rr(rcx, rcx);
         const std::size_t unchanged = e_.jcc(kEqual);
         if (in.op == Op::RorReg) {
@@ -792,8 +909,8 @@ class InsnTranslator {
         switch (in.op) {
             case Op::AddsReg:
             case Op::Cmn:
-                e_.mov_load(rax, guest(in.b));
-                e_.alu_rm(kAdd, rax, guest(in.c));
+                load(rax, in.b);
+                alu(kAdd, rax, in.c);
                 arithmetic_flags(FlagSource::Addition);
                 if (in.op == Op::AddsReg) {
                     store_result(in.a);
@@ -802,8 +919,8 @@ class InsnTranslator {
             case Op::SubsReg:
             case Op::CmpReg:
             case Op::CmpHi:
-                e_.mov_load(rax, guest(in.b));
-                e_.alu_rm(kSub, rax, guest(in.c));
+                load(rax, in.b);
+                alu(kSub, rax, in.c);
                 arithmetic_flags(FlagSource::Subtraction);
                 if (in.op == Op::SubsReg) {
                     store_result(in.a);
@@ -811,7 +928,7 @@ class InsnTranslator {
                 break;
             case Op::AddsImm3:
             case Op::AddsImm8:
-                e_.mov_load(rax, guest(in.b));
+                load(rax, in.b);
                 e_.alu_ri(kAdd, rax, in.imm);
                 arithmetic_flags(FlagSource::Addition);
                 store_result(in.a);
@@ -819,7 +936,7 @@ class InsnTranslator {
             case Op::SubsImm3:
             case Op::SubsImm8:
             case Op::CmpImm:
-                e_.mov_load(rax, guest(in.b));
+                load(rax, in.b);
                 e_.alu_ri(kSub, rax, in.imm);
                 arithmetic_flags(FlagSource::Subtraction);
                 if (in.op != Op::CmpImm) {
@@ -828,13 +945,13 @@ class InsnTranslator {
                 break;
             case Op::Adcs:
             case Op::Sbcs:
-                e_.mov_load(rax, guest(in.b));
+                load(rax, in.b);
                 e_.bt_imm(r9, 0);
                 if (in.op == Op::Adcs) {
-                    e_.alu_rm(kAdc, rax, guest(in.c));
+                    alu(kAdc, rax, in.c);
                 } else {
                     e_.cmc();  // x86 borrows what Thumb's carry does not
-                    e_.alu_rm(kSbb, rax, guest(in.c));
+                    alu(kSbb, rax, in.c);
                 }
                 arithmetic_flags(in.op == Op::Sbcs ? FlagSource::Subtraction
                                                    : FlagSource::Addition);
@@ -842,7 +959,7 @@ class InsnTranslator {
                 break;
             default:  // RSBS
                 e_.alu_rr(kXor, rax, rax);
-                e_.alu_rm(kSub, rax, guest(in.c));
+                alu(kSub, rax, in.c);
                 arithmetic_flags(FlagSource::Subtraction);
                 store_result(in.a);
                 break;
@@ -852,12 +969,12 @@ class InsnTranslator {
     void logical_or_move(const Insn &in) {
         switch (in.op) {
             case Op::MovsReg:
-                e_.mov_load(rax, guest(in.b));
+                load(rax, in.b);
                 store_result(in.a);
                 w_.nz_flags(live);
                 break;
             case Op::MovsImm:
-                e_.mov_store_imm(guest(in.a), in.imm);
+                store_imm(in.a, in.imm);
                 if (live & kFlagNZ) {
                     e_.mov_imm(r8, in.imm);
                 }
@@ -867,8 +984,8 @@ class InsnTranslator {
             case Op::Orrs:
             case Op::Tst: {
                 const Alu op = in.op == Op::Eors ? kXor : in.op == Op::Orrs ? kOr : kAnd;
-                e_.mov_load(rax, guest(in.b));
-                e_.alu_rm(op, rax, guest(in.c));
+                load(rax, in.b);
+                alu(op, rax, in.c);
                 if (in.op != Op::Tst) {
                     store_result(in.a);
                 }
@@ -877,10 +994,10 @@ class InsnTranslator {
             }
             case Op::Bics:
             case Op::Mvns:
-                e_.mov_load(rax, guest(in.c));
+                load(rax, in.c);
                 e_.not_r(rax);
                 if (in.op == Op::Bics) {
-                    e_.alu_rm(kAnd, rax, guest(in.b));
+                    alu(kAnd, rax, in.b);
                     store_result(in.a);
                     logical_flags();
                     break;
@@ -889,16 +1006,16 @@ class InsnTranslator {
                 w_.nz_flags(live);
                 break;
             case Op::Muls:
-                e_.mov_load(rax, guest(in.b));
-                e_.imul_rm(rax, guest(in.c));
+                load(rax, in.b);
+                imul(rax, in.c);
                 store_result(in.a);
                 w_.nz_flags(live);
                 break;
             case Op::AddHi:
             case Op::MovHi:
-                e_.mov_load(rax, guest(in.c));
+                load(rax, in.c);
                 if (in.op == Op::AddHi) {
-                    e_.alu_rm(kAdd, rax, guest(in.b));
+                    alu(kAdd, rax, in.b);
                 }
                 if (in.a == 13) {
                     e_.alu_ri(kAnd, rax, ~3u);
@@ -906,33 +1023,33 @@ class InsnTranslator {
                 store_result(in.a);
                 break;
             case Op::Adr:
-                e_.mov_store_imm(guest(in.a), in.imm);
+                store_imm(in.a, in.imm);
                 break;
             case Op::AddSpToReg:
             case Op::AddSp:
             case Op::SubSp:
-                e_.mov_load(rax, guest(13));
+                load(rax, 13);
                 e_.alu_ri(in.op == Op::SubSp ? kSub : kAdd, rax, in.imm);
                 store_result(in.a);
                 break;
             case Op::Sxth:
-                e_.movsx16_load(rax, guest(in.c));
+                extend(true, 16, rax, in.c);
                 store_result(in.a);
                 break;
             case Op::Sxtb:
-                e_.movsx8_load(rax, guest(in.c));
+                extend(true, 8, rax, in.c);
                 store_result(in.a);
                 break;
             case Op::Uxth:
-                e_.movzx16_load(rax, guest(in.c));
+                extend(false, 16, rax, in.c);
                 store_result(in.a);
                 break;
             case Op::Uxtb:
-                e_.movzx8_load(rax, guest(in.c));
+                extend(false, 8, rax, in.c);
                 store_result(in.a);
                 break;
             case Op::Rev:
-                e_.mov_load(rax, guest(in.c));
+                load(rax, in.c);
                 e_.bswap(rax);
                 store_result(in.a);
                 break;
@@ -958,7 +1075,7 @@ class InsnTranslator {
         const bool msr = in.op == Op::Msr;
         w_.call(w_.core().primask, [&] {
             if (msr) {
-                e_.mov_load(rsi, guest(in.b));
+                load(rsi, in.b);
             } else {
                 e_.mov_imm(rsi, 0);
             }
@@ -1053,12 +1170,12 @@ class InsnTranslator {
             case Op::StrReg:
             case Op::StrhReg:
             case Op::StrbReg:
-                e_.mov_load(rdx, guest(in.b));
-                e_.alu_rm(kAdd, rdx, guest(in.c));
+                load(rdx, in.b);
+                alu(kAdd, rdx, in.c);
                 break;
             default: {
                 const bool sp = in.op == Op::LdrSp || in.op == Op::StrSp;
-                e_.mov_load(rdx, guest(sp ? 13 : in.b));
+                load(rdx, sp ? 13 : in.b);
                 if (in.imm != 0) {
                     e_.alu_ri(kAdd, rdx, in.imm);
                 }
@@ -1093,7 +1210,7 @@ class InsnTranslator {
             e_.add_load64(rax, NW_FIELD(ram_code_pages));
             e_.cmp_mem8_imm(Mem{rax, 0}, 0);
             slow.push_back(e_.jcc(kNotEqual));
-            e_.mov_load(rax, guest(reg));
+            load(rax, reg);
             if (size == 4) {
                 e_.mov_store(ram, rax);
             } else if (size == 2) {
@@ -1144,7 +1261,7 @@ class InsnTranslator {
         const std::int32_t elapsed = -static_cast<std::int32_t>(cycles);
         if (store) {
             w_.call(w_.core().store, [&] {
-                e_.mov_load(r8, guest(reg));
+                load(r8, reg);
                 e_.mov_rr(rsi, rdx);
                 e_.lea64(rdx, Mem{kBudget, elapsed});
                 e_.mov_imm(rcx, size);
@@ -1186,7 +1303,7 @@ class InsnTranslator {
     void store_multiple(const Insn &in) {
         const unsigned n = registers_in(in.imm);
         const bool push = in.op == Op::Push;
-        e_.mov_load(rdx, guest(push ? 13 : in.b));
+        load(rdx, push ? 13 : in.b);
         if (push) {
             e_.alu_ri(kSub, rdx, 4 * n);
         }
@@ -1194,7 +1311,7 @@ class InsnTranslator {
             unsigned k = 0;
             for (unsigned i = 0; i < 15; ++i) {
                 if (in.imm & (1u << i)) {
-                    e_.mov_load(rax, guest(i));
+                    load(rax, i);
                     e_.mov_store(Mem{base, static_cast<std::int32_t>(4 * k), rcx}, rax);
                     ++k;
                 }
@@ -1212,7 +1329,7 @@ class InsnTranslator {
         const unsigned n = registers_in(in.imm);
         const bool pop = in.op == Op::Pop;
         const bool returns = pop && (in.imm & 0x8000);
-        e_.mov_load(rdx, guest(pop ? 13 : in.b));
+        load(rdx, pop ? 13 : in.b);
         memory_access(4, 4 * n, false, [&](Reg base) {
             if (base == rax) {  // the window's base: rax carries the values
                 e_.mov_rr64(rdx, rax);
@@ -1245,9 +1362,9 @@ class InsnTranslator {
             if (returns) {
                 e_.mov_rr(rdx, rax);  // keep the target
             }
-            e_.mov_load(rcx, guest(base_reg));
+            load(rcx, base_reg);
             e_.alu_ri(kAdd, rcx, 4 * n);
-            e_.mov_store(guest(base_reg), rcx);
+            store(base_reg, rcx);
             if (returns) {
                 e_.mov_rr(rax, rdx);
             }
@@ -1272,13 +1389,13 @@ class InsnTranslator {
                 }
                 break;
             case Op::Bl:
-                e_.mov_store_imm(guest(14), (pc + 4) | 1u);
+                store_imm(14, (pc + 4) | 1u);
                 pass_cycles = cycles + 4;
                 w_.chain_to(in.imm, done + 1, cycles + 4);
                 break;
             case Op::MovPc:
             case Op::AddPc:  // a computed jump (switch tables): no change of state
-                e_.mov_load(rax, guest(in.c));
+                load(rax, in.c);
                 if (in.op == Op::AddPc) {
                     e_.alu_ri(kAdd, rax, pc + 4);
                 }
@@ -1287,7 +1404,7 @@ class InsnTranslator {
                 w_.chain_to_rax(done + 1, cycles + 3);
                 break;
             default: {  // BX, BLX: Thumb targets; BX to an EXC_RETURN value is the interpreter's
-                e_.mov_load(rax, guest(in.c));
+                load(rax, in.c);
                 e_.test_ri(rax, 1);
                 w_.exit_early_if(kEqual, pc, done, cycles);
                 if (in.op == Op::Bx) {
@@ -1296,7 +1413,7 @@ class InsnTranslator {
                     e_.alu_ri(kCmp, rdx, 0xF);
                     w_.exit_early_if(kEqual, pc, done, cycles);
                 } else {
-                    e_.mov_store_imm(guest(14), (pc + 2) | 1u);
+                    store_imm(14, (pc + 2) | 1u);
                 }
                 e_.alu_ri(kAnd, rax, ~1u);
                 pass_cycles = cycles + 3;
@@ -1308,6 +1425,7 @@ class InsnTranslator {
 
     BlockWriter &w_;
     Emitter &e_;
+    RegisterCache &c_;
     std::uint32_t start_;
 };
 
@@ -1373,13 +1491,6 @@ bool Cpu::translate(CodeRegion &region, std::uint32_t offset) {
     if (shared_exits_.look_up == nullptr && !write_shared_exits()) {
         return false;
     }
-    BlockWriter w(start, number, shared_exits_, code_memory_.next(), region.base, region.size,
-                  CoreCalls{this, reinterpret_cast<const void *>(&translated_load),
-                            reinterpret_cast<const void *>(&translated_store),
-                            reinterpret_cast<const void *>(&translated_primask)});
-    Emitter &e = w.emitter();
-    w.prologue();
-    InsnTranslator t(w, start);
     // Flags live after each instruction: all where the block may leave.
     std::array<unsigned, kMaxInstructions> live;
     unsigned needed = kAllFlags;
@@ -1389,37 +1500,56 @@ bool Cpu::translate(CodeRegion &region, std::uint32_t offset) {
         live[i] = first.op != run[i].op ? kAllFlags : needed;
         needed = use.stop ? kAllFlags : ((live[i] & ~use.writes) | use.reads);
     }
-
-    std::uint32_t pc = start;
-    for (std::size_t i = 0; i < length; ++i) {
-        const Insn first = first_of_pair(run[i]);
-        const bool fused = first.op != run[i].op;
-        t.pc = pc;
-        t.live = live[i];
-        t.branch_next = fused || (i + 1 < length && is_conditional_branch(run[i + 1].op));
-        const std::uint32_t cost = t.translate(first);
-        if (cost == 0) {
-            break;
-        }
-        t.done += 1;
-        t.cycles += cost;
-        pc += fused ? 2 : 2 * halfwords_of(first);
-        if (fused) {  // the branch of the pair is the next instruction
+    const CoreCalls core{this, reinterpret_cast<const void *>(&translated_load),
+                         reinterpret_cast<const void *>(&translated_store),
+                         reinterpret_cast<const void *>(&translated_primask)};
+    // Written twice: first counting the uses of each register, then with the most used cached.
+    const auto write_block = [&](BlockWriter &w, InsnTranslator &t) {
+        w.prologue();
+        std::uint32_t pc = start;
+        for (std::size_t i = 0; i < length; ++i) {
+            const Insn first = first_of_pair(run[i]);
+            const bool fused = first.op != run[i].op;
             t.pc = pc;
-            const Insn branch = second_of_pair(run[i]);
-            t.conditional_branch(static_cast<unsigned>(branch.op) - static_cast<unsigned>(Op::Beq),
-                                 branch.imm);
+            t.live = live[i];
+            t.branch_next = fused || (i + 1 < length && is_conditional_branch(run[i + 1].op));
+            const std::uint32_t cost = t.translate(first);
+            if (cost == 0) {
+                break;
+            }
+            t.done += 1;
+            t.cycles += cost;
+            pc += fused ? 2 : 2 * halfwords_of(first);
+            if (fused) {  // the branch of the pair is the next instruction
+                t.pc = pc;
+                const Insn branch = second_of_pair(run[i]);
+                t.conditional_branch(
+                    static_cast<unsigned>(branch.op) - static_cast<unsigned>(Op::Beq), branch.imm);
+            }
         }
-    }
-    if (!ended) {
-        t.pass_cycles = t.cycles;
-        if (length == kMaxInstructions) {
-            w.chain_to(region.base + at, t.done, t.cycles);
-        } else {
-            w.exit_always(region.base + at, t.done, t.cycles);
+        if (!ended) {
+            t.pass_cycles = t.cycles;
+            if (length == kMaxInstructions) {
+                w.chain_to(region.base + at, t.done, t.cycles);
+            } else {
+                w.exit_always(region.base + at, t.done, t.cycles);
+            }
         }
+        w.finish();
+    };
+    RegisterCache counted;
+    {
+        BlockWriter w(start, number, shared_exits_, code_memory_.next(), region.base, region.size,
+                      core, counted, true);
+        InsnTranslator t(w, start);
+        write_block(w, t);
     }
-    w.finish();
+    RegisterCache cache = RegisterCache::chosen(counted);
+    BlockWriter w(start, number, shared_exits_, code_memory_.next(), region.base, region.size, core,
+                  cache, false);
+    Emitter &e = w.emitter();
+    InsnTranslator t(w, start);
+    write_block(w, t);
 
     void *code = code_memory_.add(e.bytes());
     if (code == nullptr) {

@@ -507,12 +507,12 @@ class BlockWriter {
     // N, Z from eax; C from the carry (`borrow`: C is its inverse, as after a subtraction) and V
     // from the overflow. r9 only ever holds 0 or 1, so setting its low byte sets C; the shift
     // that moves V to bit 31 drops whatever r10 held above its low byte.
-    void arithmetic_flags(bool borrow, unsigned live) {
+    void arithmetic_flags(bool borrow, unsigned live, Reg result = rax) {
         if (live & kFlagC) {
             e_.setcc(borrow ? kAboveEqual : kBelow, r9);
         }
         if (live & kFlagNZ) {
-            e_.movsxd(r8, rax);
+            e_.movsxd(r8, result);
         }
         if (live & kFlagV) {
             e_.setcc(kOverflow, r10);
@@ -524,9 +524,9 @@ class BlockWriter {
             e_.setcc(kBelow, r9);
         }
     }
-    void nz_flags(unsigned live) {
+    void nz_flags(unsigned live, Reg result = rax) {
         if (live & kFlagNZ) {
-            e_.movsxd(r8, rax);
+            e_.movsxd(r8, result);
         }
     }
 
@@ -749,9 +749,9 @@ class InsnTranslator {
 
     void materialize(FlagSource source) {
         if (source == FlagSource::Logical) {
-            w_.nz_flags(kAllFlags);
+            w_.nz_flags(kAllFlags, pending_result_);
         } else if (source != FlagSource::None) {
-            w_.arithmetic_flags(source == FlagSource::Subtraction, kAllFlags);
+            w_.arithmetic_flags(source == FlagSource::Subtraction, kAllFlags, pending_result_);
         }
     }
 
@@ -766,19 +766,45 @@ class InsnTranslator {
     void arithmetic_flags(FlagSource source) {
         if (branch_next) {
             pending_ = source;
+            pending_result_ = result_;
         } else {
-            w_.arithmetic_flags(source == FlagSource::Subtraction, live);
+            w_.arithmetic_flags(source == FlagSource::Subtraction, live, result_);
         }
     }
     void logical_flags() {
         if (branch_next) {
             pending_ = FlagSource::Logical;
+            pending_result_ = result_;
         } else {
-            w_.nz_flags(live);
+            w_.nz_flags(live, result_);
         }
     }
 
     FlagSource pending_ = FlagSource::None;
+    Reg pending_result_ = rax;
+
+    // A result computed in place in the destination's host register when it is cached and also
+    // the first operand (ADDS r1, r1, r0; EORS r2, r1), else in eax from the first operand and
+    // stored after.
+    Reg result_ = rax;
+    Reg begin(unsigned destination, unsigned first) {
+        if (destination == first && c_.cached(destination)) {
+            use(first, false);
+            result_ = c_.at(destination);
+        } else {
+            load(rax, first);
+            result_ = rax;
+        }
+        return result_;
+    }
+    void end(unsigned destination) {
+        if (result_ == rax) {
+            store_result(destination);
+        } else {
+            use(destination, true);
+        }
+        result_ = rax;
+    }
 
     // Thumb registers, from the cache or the core's array (counted while counting).
     void load(Reg dst, unsigned reg) {
@@ -907,56 +933,67 @@ class InsnTranslator {
 
     void arithmetic(const Insn &in) {
         switch (in.op) {
-            case Op::AddsReg:
+            case Op::AddsReg: {
+                const Reg r = begin(in.a, in.b);
+                alu(kAdd, r, in.c);
+                arithmetic_flags(FlagSource::Addition);
+                end(in.a);
+                break;
+            }
             case Op::Cmn:
                 load(rax, in.b);
                 alu(kAdd, rax, in.c);
                 arithmetic_flags(FlagSource::Addition);
-                if (in.op == Op::AddsReg) {
-                    store_result(in.a);
-                }
                 break;
-            case Op::SubsReg:
+            case Op::SubsReg: {
+                const Reg r = begin(in.a, in.b);
+                alu(kSub, r, in.c);
+                arithmetic_flags(FlagSource::Subtraction);
+                end(in.a);
+                break;
+            }
             case Op::CmpReg:
             case Op::CmpHi:
                 load(rax, in.b);
                 alu(kSub, rax, in.c);
                 arithmetic_flags(FlagSource::Subtraction);
-                if (in.op == Op::SubsReg) {
-                    store_result(in.a);
-                }
                 break;
             case Op::AddsImm3:
-            case Op::AddsImm8:
-                load(rax, in.b);
-                e_.alu_ri(kAdd, rax, in.imm);
+            case Op::AddsImm8: {
+                const Reg r = begin(in.a, in.b);
+                e_.alu_ri(kAdd, r, in.imm);
                 arithmetic_flags(FlagSource::Addition);
-                store_result(in.a);
+                end(in.a);
                 break;
+            }
             case Op::SubsImm3:
-            case Op::SubsImm8:
+            case Op::SubsImm8: {
+                const Reg r = begin(in.a, in.b);
+                e_.alu_ri(kSub, r, in.imm);
+                arithmetic_flags(FlagSource::Subtraction);
+                end(in.a);
+                break;
+            }
             case Op::CmpImm:
                 load(rax, in.b);
                 e_.alu_ri(kSub, rax, in.imm);
                 arithmetic_flags(FlagSource::Subtraction);
-                if (in.op != Op::CmpImm) {
-                    store_result(in.a);
-                }
                 break;
             case Op::Adcs:
-            case Op::Sbcs:
-                load(rax, in.b);
+            case Op::Sbcs: {
+                const Reg r = begin(in.a, in.b);
                 e_.bt_imm(r9, 0);
                 if (in.op == Op::Adcs) {
-                    alu(kAdc, rax, in.c);
+                    alu(kAdc, r, in.c);
                 } else {
                     e_.cmc();  // x86 borrows what Thumb's carry does not
-                    alu(kSbb, rax, in.c);
+                    alu(kSbb, r, in.c);
                 }
                 arithmetic_flags(in.op == Op::Sbcs ? FlagSource::Subtraction
                                                    : FlagSource::Addition);
-                store_result(in.a);
+                end(in.a);
                 break;
+            }
             default:  // RSBS
                 e_.alu_rr(kXor, rax, rax);
                 alu(kSub, rax, in.c);
@@ -984,12 +1021,16 @@ class InsnTranslator {
             case Op::Orrs:
             case Op::Tst: {
                 const Alu op = in.op == Op::Eors ? kXor : in.op == Op::Orrs ? kOr : kAnd;
-                load(rax, in.b);
-                alu(op, rax, in.c);
-                if (in.op != Op::Tst) {
-                    store_result(in.a);
+                if (in.op == Op::Tst) {
+                    load(rax, in.b);
+                    alu(op, rax, in.c);
+                    logical_flags();
+                    break;
                 }
+                const Reg r = begin(in.a, in.b);
+                alu(op, r, in.c);
                 logical_flags();
+                end(in.a);
                 break;
             }
             case Op::Bics:

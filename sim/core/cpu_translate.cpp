@@ -798,10 +798,8 @@ class InsnTranslator {
         return result_;
     }
     void end(unsigned destination) {
-        if (result_ == rax) {
+        if (result_ == rax) {  // always while counting: nothing is cached then
             store_result(destination);
-        } else {
-            use(destination, true);
         }
         result_ = rax;
     }

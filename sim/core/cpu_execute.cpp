@@ -388,8 +388,8 @@ hot_target:
         if (translated_.left_early == 0) {
             NW_JUMP(pc, 0);  // a branch target: counted, and run as its block once hot
         }
-        // A block that keeps leaving before untranslated accesses (a polled peripheral) is
-        // handed back to the interpreter for good.
+        // A block that keeps leaving before instructions it cannot run (multiple transfers
+        // outside RAM, exception returns) is handed back to the interpreter for good.
         TranslatedBlock &left = blocks_[translated_.left_early - 1];
         if (++left.early_exits >= 8 && left.early_exits * 4 >= left.entries) {
             drop_block(translated_.left_early - 1, TranslationTable::kNever);

@@ -1,11 +1,13 @@
 // Translation of hot runs of decoded instructions into x86-64 code (see
 // nwsim/core/translation_cache.h for what a block does and when it is used).
 //
-// Translated code keeps the Thumb registers in the core's register array and the flags in host
-// registers, in the executor's form: r8 = N and Z (the result sign-extended), r9d = C (0 or 1),
-// r10d = V (bit 31). rdi points at the registers, rsi at the TranslatedState, r11 at RAM; rax, rcx
-// and rdx are scratch. Only caller-saved registers are used, so a block needs no frame, and a
-// block's exits jump into the next block past its entry, with the state where it expects it.
+// Translated code keeps the flags in host registers, in the executor's form: r8 = N and Z (the
+// result sign-extended), r9d = C (0 or 1), r10d = V (bit 31); up to four Thumb registers in rbx,
+// rbp, r14 and r15 (RegisterCache), the others in the core's register array. rdi points at that
+// array, rsi at the TranslatedState, r11 at RAM, r12 holds the budget and r13 the instruction
+// count; rax, rcx and rdx are scratch. A block's entry saves the callee-saved registers and its
+// exits jump into the next block past that entry, with the state where it expects it; calls into
+// the core keep the caller-saved state on the stack around them.
 #include <algorithm>
 #include <array>
 #include <cstddef>

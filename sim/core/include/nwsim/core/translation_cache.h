@@ -7,12 +7,14 @@
 // branches. It loops on itself while the cycle budget lasts when its branch goes back to its start,
 // and its other branch exits go straight on into the block translated at their target (looked up in
 // the memory's table, so dropped blocks are never reached) when the budget covers a whole pass of
-// it; returns (BX LR, POP {PC}) take the same way with the target from the register. It leaves
-// before anything it does not translate (peripheral accesses, unaligned accesses, stores into
-// decoded code, exceptions, system instructions), handing the executor the address of that
-// instruction so that the interpreter runs it. A block is entered only when the budget covers a
-// whole pass, so it stops exactly where the interpreter would; instruction and cycle counts are
-// charged per pass and per exit.
+// it; returns (BX LR, POP {PC}) take the same way with the target from the register. Peripheral,
+// unaligned and decoded-code accesses and writes of PRIMASK are calls into the core made at the
+// instruction's virtual time; when one needs the executor (an interrupt, an event brought forward,
+// a fault, code dropped) the block leaves at that instruction's boundary. It leaves before anything
+// it does not translate (exceptions, other system instructions), handing the executor the address
+// of that instruction so that the interpreter runs it. A block is entered only when the budget
+// covers a whole pass, so it stops exactly where the interpreter would; instruction and cycle
+// counts are charged per pass and per exit.
 #pragma once
 
 #include <cstddef>

@@ -1636,7 +1636,12 @@ std::uint64_t Cpu::translated_load(Cpu *cpu, std::uint32_t address, std::int64_t
     const std::size_t free_before = cpu->free_blocks_.size();
     cpu->cycles_ = before;
     std::uint32_t value = 0;
-    const bool ok = cpu->load(address, size, value);
+    // No block runs while accesses are observed: an aligned access outside RAM and the flash
+    // window is the bus's, as load() would find.
+    const bool peripheral = (address & (size - 1)) == 0 && address - kRamBase >= kRamSize &&
+                            address - kXipBase >= kXipSize;
+    const bool ok =
+        peripheral ? cpu->bus_read(address, size, value) : cpu->load(address, size, value);
     return value | (cpu->after_translated_access(ok, budget, before, free_before) << 32);
 }
 

@@ -1491,7 +1491,9 @@ bool Cpu::translate(CodeRegion &region, std::uint32_t offset) {
     const std::uint32_t start = region.base + offset;
 
     // The run: up to the first instruction not translated or the first branch.
-    std::array<Insn, kMaxInstructions> run;
+    // Its records by index in region.cache (not copied: most runs looked at are found too short).
+    std::array<std::uint32_t, kMaxInstructions> places;
+    const auto run = [&](std::size_t i) -> const Insn & { return region.cache[places[i]]; };
     std::size_t length = 0;
     std::uint32_t instructions = 0;
     std::uint32_t at = offset;  // byte offset of the instruction after the run
@@ -1504,7 +1506,7 @@ bool Cpu::translate(CodeRegion &region, std::uint32_t offset) {
         if (!translatable(in)) {
             break;
         }
-        run[length++] = in;
+        places[length++] = at >> 1;
         const bool fused = first_of_pair(in).op != in.op;
         at += 2 * halfwords_of(in);
         instructions += fused ? 2 : 1;
@@ -1536,24 +1538,25 @@ bool Cpu::translate(CodeRegion &region, std::uint32_t offset) {
     std::array<unsigned, kMaxInstructions> live;
     unsigned needed = kAllFlags;
     for (std::size_t i = length; i-- > 0;) {
-        const Insn first = first_of_pair(run[i]);
+        const Insn first = first_of_pair(run(i));
         const FlagUse use = flag_use(first);
-        live[i] = first.op != run[i].op ? kAllFlags : needed;
+        live[i] = first.op != run(i).op ? kAllFlags : needed;
         needed = use.stop ? kAllFlags : ((live[i] & ~use.writes) | use.reads);
     }
     const CoreCalls core{this, reinterpret_cast<const void *>(&translated_load),
                          reinterpret_cast<const void *>(&translated_store),
                          reinterpret_cast<const void *>(&translated_primask)};
-    // Written twice: first counting the uses of each register, then with the most used cached.
+    // Written twice: first counting the uses of each register, then with the most used cached
+    // (once for a short run, which caches nothing).
     const auto write_block = [&](BlockWriter &w, InsnTranslator &t) {
         w.prologue();
         std::uint32_t pc = start;
         for (std::size_t i = 0; i < length; ++i) {
-            const Insn first = first_of_pair(run[i]);
-            const bool fused = first.op != run[i].op;
+            const Insn first = first_of_pair(run(i));
+            const bool fused = first.op != run(i).op;
             t.pc = pc;
             t.live = live[i];
-            t.branch_next = fused || (i + 1 < length && is_conditional_branch(run[i + 1].op));
+            t.branch_next = fused || (i + 1 < length && is_conditional_branch(run(i + 1).op));
             const std::uint32_t cost = t.translate(first);
             if (cost == 0) {
                 break;
@@ -1563,7 +1566,7 @@ bool Cpu::translate(CodeRegion &region, std::uint32_t offset) {
             pc += fused ? 2 : 2 * halfwords_of(first);
             if (fused) {  // the branch of the pair is the next instruction
                 t.pc = pc;
-                const Insn branch = second_of_pair(run[i]);
+                const Insn branch = second_of_pair(run(i));
                 t.conditional_branch(
                     static_cast<unsigned>(branch.op) - static_cast<unsigned>(Op::Beq), branch.imm);
             }
@@ -1579,7 +1582,7 @@ bool Cpu::translate(CodeRegion &region, std::uint32_t offset) {
         w.finish();
     };
     RegisterCache counted;
-    {
+    if (instructions >= 4) {  // a shorter run has too few uses to pay for a cache's loads
         BlockWriter w(start, number, shared_exits_, code_memory_.next(), region.base, region.size,
                       core, counted, true);
         InsnTranslator t(w, start);

@@ -3,9 +3,10 @@
 // register, code in RAM rewritten from outside and by itself, and an unaligned load that faults in
 // a loop that has run aligned; blocks running into each other (calls and returns, every condition
 // after every kind of flag-setting instruction, shifts by register, computed jumps, a rewritten
-// successor, interrupts inside chained runs); and the exception-path programs, whose faults and
-// interrupts come from translated loops. Both cores must agree on everything, at the end and
-// wherever a run stops.
+// successor, interrupts inside chained runs); peripheral reads and stores, interrupts, SysTick
+// wraps and bus errors they cause inside blocks, PRIMASK forms and a loop longer than a block; and
+// the exception-path programs, whose faults and interrupts come from translated loops. Both cores
+// must agree on everything, at the end and wherever a run stops.
 #include <gtest/gtest.h>
 
 #include <cstdint>

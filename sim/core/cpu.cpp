@@ -46,6 +46,7 @@ Cpu::Cpu(Chip &chip, SystemControl &scs)
     translated_.xip_readable = &flash_window_readable_;
     translated_.ram_entries = ram_.translations.data();
     translated_.xip_entries = xip_.translations.data();
+    translated_.primask = &core_state_.primask;
     exceptions_.set_listener(this);
     vector_table_ = [] { return kXipBase + 0x1000; };
     // Memory the core did not write itself (the flash programmed, RAM loaded, the window made

@@ -361,6 +361,7 @@ hot_target:
         translated_.budget = budget;
         translated_.count = count;
         translated_.blocks = blocks_.data();
+        translated_.end = end;
         block.code(r_, &translated_);
         nz = translated_.nz;
         cf = translated_.c;
@@ -372,11 +373,23 @@ hot_target:
             link_exit(translated_.link_site, pc);
             translated_.link_site = nullptr;
         }
+        if (translated_.access_exit != TranslatedState::kGoOn) [[unlikely]] {
+            // After an access or PRIMASK write that needs the executor: the budget again from
+            // the limit, the fault taken as the interpreter takes it.
+            const bool faulted = translated_.access_exit == TranslatedState::kFault;
+            translated_.access_exit = TranslatedState::kGoOn;
+            end = translated_.end;
+            NW_SAVE(pc);
+            if (faulted) {
+                raise_fault(fault_, pc_, fault_detail_);
+            }
+            NW_ENTER();
+        }
         if (translated_.left_early == 0) {
             NW_JUMP(pc, 0);  // a branch target: counted, and run as its block once hot
         }
-        // A block that keeps leaving before untranslated accesses (a polled peripheral) is
-        // handed back to the interpreter for good.
+        // A block that keeps leaving before instructions it cannot run (multiple transfers
+        // outside RAM, exception returns) is handed back to the interpreter for good.
         TranslatedBlock &left = blocks_[translated_.left_early - 1];
         if (++left.early_exits >= 8 && left.early_exits * 4 >= left.entries) {
             drop_block(translated_.left_early - 1, TranslationTable::kNever);

@@ -1,16 +1,19 @@
 // Translation of hot runs of decoded instructions into x86-64 code (see
 // nwsim/core/translation_cache.h for what a block does and when it is used).
 //
-// Translated code keeps the Thumb registers in the core's register array and the flags in host
-// registers, in the executor's form: r8 = N and Z (the result sign-extended), r9d = C (0 or 1),
-// r10d = V (bit 31). rdi points at the registers, rsi at the TranslatedState, r11 at RAM; rax, rcx
-// and rdx are scratch. Only caller-saved registers are used, so a block needs no frame, and a
-// block's exits jump into the next block past its entry, with the state where it expects it.
+// Translated code keeps the flags in host registers, in the executor's form: r8 = N and Z (the
+// result sign-extended), r9d = C (0 or 1), r10d = V (bit 31); up to four Thumb registers in rbx,
+// rbp, r14 and r15 (RegisterCache), the others in the core's register array. rdi points at that
+// array, rsi at the TranslatedState, r11 at RAM, r12 holds the budget and r13 the instruction
+// count; rax, rcx and rdx are scratch. A block's entry saves the callee-saved registers and its
+// exits jump into the next block past that entry, with the state where it expects it; calls into
+// the core keep the caller-saved state on the stack around them.
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #include "cpu_internal.h"
 #include "nwsim/core/cpu.h"
@@ -24,7 +27,8 @@ namespace {
 
 using namespace x64;
 
-constexpr unsigned kMaxInstructions = 64;
+// Records in a block at most. A longer straight run goes on in a block of its own, chained.
+constexpr unsigned kMaxInstructions = 128;
 
 Mem guest(unsigned reg) {
     return Mem{rdi, static_cast<std::int32_t>(4 * reg)};
@@ -101,8 +105,10 @@ FlagUse flag_use(const Insn &in) {
         case Op::Uxtb:
         case Op::Rev:
         case Op::Nop:
+        case Op::Cpsid:
+        case Op::Mrs:
             return {};
-        default:
+        default:  // accesses, and CPSIE and MSR, which may leave after them
             return {0, 0, true};
     }
 }
@@ -203,14 +209,42 @@ bool translatable(const Insn &in) {
         case Op::MovPc:
         case Op::AddPc:
             return in.c != 15;
+        case Op::Cpsie:
+        case Op::Cpsid:
+            return true;
+        case Op::Mrs:  // of PRIMASK
+            return in.imm == 16 && in.a != 13 && in.a != 15;
+        case Op::Msr:
+            return in.imm == 16 && in.b != 15;
         default:
             return is_conditional_branch(in.op);
+    }
+}
+
+// Half-words of an instruction record (a fused pair is two instructions).
+unsigned halfwords_of(const Insn &in) {
+    switch (in.op) {
+        case Op::Bl:
+        case Op::Mrs:
+        case Op::Msr:
+        case Op::Barrier:
+            return 2;
+        default:
+            return first_of_pair(in).op != in.op ? 2 : 1;
     }
 }
 
 // The code memories exits look their successors up in.
 struct Regions {
     std::uint32_t ram_base, ram_size, xip_base, xip_size;
+};
+
+// The core a block runs on and its entries translated code calls (Cpu::translated_load, ...).
+struct CoreCalls {
+    const void *cpu;
+    const void *load;
+    const void *store;
+    const void *primask;
 };
 
 // A place the block leaves from to the interpreter, with what it goes on with.
@@ -222,9 +256,54 @@ struct Exit {
     bool early;
 };
 
+// Thumb registers a block keeps in host registers (callee-saved, so calls out keep them): loaded at
+// the block's entry, written back at every way out. Chosen per block from a first writing of it
+// that counts the uses: the most used, with at least kMinUses.
+struct RegisterCache {
+    static constexpr Reg kHosts[] = {rbx, rbp, r14, r15};
+    static constexpr unsigned kMinUses = 3;
+    std::array<std::int8_t, 16> host{-1, -1, -1, -1, -1, -1, -1, -1,
+                                     -1, -1, -1, -1, -1, -1, -1, -1};  // -1: in memory
+    std::uint32_t written = 0;  // registers written back (those the block writes)
+    // Counted while writing the block the first time.
+    std::array<unsigned, 16> uses{};
+    std::uint32_t writes = 0;
+
+    bool cached(unsigned reg) const { return host[reg] >= 0; }
+    Reg at(unsigned reg) const { return static_cast<Reg>(host[reg]); }
+    void use(unsigned reg, bool write) {
+        ++uses[reg];
+        writes |= write ? 1u << reg : 0;
+    }
+    // The cache for the block whose first writing counted `counted`.
+    static RegisterCache chosen(const RegisterCache &counted) {
+        RegisterCache cache;
+        std::array<unsigned, 16> uses = counted.uses;
+        for (Reg host : kHosts) {
+            unsigned best = 0;
+            for (unsigned r = 1; r < 15; ++r) {
+                if (uses[r] > uses[best]) {
+                    best = r;
+                }
+            }
+            if (uses[best] < kMinUses) {
+                break;
+            }
+            cache.host[best] = static_cast<std::int8_t>(host);
+            cache.written |= counted.writes & (1u << best);
+            uses[best] = 0;
+        }
+        return cache;
+    }
+};
+
 // The budget (cycles left) and the instructions executed live in host registers while blocks run.
 constexpr Reg kBudget = r12;
 constexpr Reg kCount = r13;
+
+// Host registers a block's entry saves for its caller (an even count: with the return address and
+// the 8 bytes below them, calls out find the stack aligned to 16 bytes).
+constexpr Reg kSaved[] = {r12, r13, rbx, rbp, r14, r15};
 
 // The shared exits (SharedExits), written at `origin`.
 void write_shared(Emitter &e, const Regions &regions, std::size_t &leave_quietly,
@@ -272,8 +351,10 @@ void write_shared(Emitter &e, const Regions &regions, std::size_t &leave_quietly
     e.mov_store(NW_FIELD(v), r10);
     e.mov_store64(NW_FIELD(budget), kBudget);
     e.mov_store64(NW_FIELD(count), kCount);
-    e.pop(r13);
-    e.pop(r12);
+    e.alu_ri64(kAdd, rsp, 8);
+    for (std::size_t i = std::size(kSaved); i-- > 0;) {
+        e.pop(kSaved[i]);
+    }
     e.ret();
 }
 
@@ -281,20 +362,38 @@ void write_shared(Emitter &e, const Regions &regions, std::size_t &leave_quietly
 class BlockWriter {
   public:
     BlockWriter(std::uint32_t start, std::uint32_t number, const SharedExits &shared,
-                std::uintptr_t origin, std::uint32_t region_base, std::uint32_t region_size)
+                std::uintptr_t origin, std::uint32_t region_base, std::uint32_t region_size,
+                const CoreCalls &core, RegisterCache &cache, bool counting)
         : e_(origin),
           start_(start),
           number_(number),
           shared_(shared),
           region_base_(region_base),
-          region_size_(region_size) {}
+          region_size_(region_size),
+          core_(core),
+          cache_(cache),
+          counting_(counting) {}
 
     Emitter &emitter() { return e_; }
+    const CoreCalls &core() const { return core_; }
+    RegisterCache &cache() { return cache_; }
+    bool counting() const { return counting_; }
+
+    // The cached registers back to the core's array, before every way out.
+    void write_back() {
+        for (unsigned r = 0; r < 16; ++r) {
+            if (cache_.written & (1u << r)) {
+                e_.mov_store(guest(r), cache_.at(r));
+            }
+        }
+    }
     std::size_t top() const { return top_; }
 
     void prologue() {
-        e_.push(r12);
-        e_.push(r13);
+        for (Reg r : kSaved) {
+            e_.push(r);
+        }
+        e_.alu_ri64(kSub, rsp, 8);  // calls out find the stack aligned to 16 bytes
         e_.mov_load64(r8, NW_FIELD(nz));
         e_.mov_load(r9, NW_FIELD(c));
         e_.mov_load(r10, NW_FIELD(v));
@@ -302,12 +401,40 @@ class BlockWriter {
         e_.mov_load64(kBudget, NW_FIELD(budget));
         e_.mov_load64(kCount, NW_FIELD(count));
         top_ = e_.size();
+        for (unsigned r = 0; r < 16; ++r) {
+            if (cache_.cached(r)) {
+                e_.mov_load(cache_.at(r), guest(r));
+            }
+        }
+        loop_top_ = e_.size();
     }
 
     // Leaves before the instruction at `pc` (when the last x86 condition holds), after
     // `instructions` and `cycles` of this pass, for the interpreter to run it.
     void exit_early_if(Cond c, std::uint32_t pc, std::uint32_t instructions, std::uint32_t cycles) {
         exits_.push_back(Exit{e_.jcc(c), pc, instructions, cycles, true});
+    }
+    // Leaves at `pc` when the last x86 condition holds, after `instructions` and `cycles` of this
+    // pass (the exits of an access made through the core: the executor looks at why).
+    void exit_if(Cond c, std::uint32_t pc, std::uint32_t instructions, std::uint32_t cycles) {
+        exits_.push_back(Exit{e_.jcc(c), pc, instructions, cycles, false});
+    }
+    // Calls `function` (one of Cpu's translated_ entries) with the core in rdi and the other
+    // arguments set by the caller in esi, rdx, ecx and r8d; the block's state is kept around it.
+    // The result is in rax.
+    template <typename SetArguments>
+    void call(const void *function, SetArguments set_arguments) {
+        static constexpr Reg kKept[] = {rdi, rsi, r8, r9, r10, r11};  // an even count: aligned
+        for (Reg r : kKept) {
+            e_.push(r);
+        }
+        set_arguments();
+        e_.mov_imm64(rdi, reinterpret_cast<std::uintptr_t>(core_.cpu));
+        e_.mov_imm64(rax, reinterpret_cast<std::uintptr_t>(function));
+        e_.call_r(rax);
+        for (std::size_t i = std::size(kKept); i-- > 0;) {
+            e_.pop(kKept[i]);
+        }
     }
     // Leaves to the interpreter at `pc` (an instruction no block starts with).
     void exit_always(std::uint32_t pc, std::uint32_t instructions, std::uint32_t cycles) {
@@ -316,6 +443,7 @@ class BlockWriter {
     // Goes on at `pc` after `instructions` and `cycles`: straight into its block once linked
     // (LinkSite), else out, asking for the link.
     void chain_to(std::uint32_t pc, std::uint32_t instructions, std::uint32_t cycles) {
+        write_back();
         charge(instructions, cycles);
         e_.mov_imm(rax, pc);
         if (pc - region_base_ >= region_size_) {
@@ -339,6 +467,7 @@ class BlockWriter {
     }
     // The same to the address in eax, computed by the block: its block is looked up.
     void chain_to_rax(std::uint32_t instructions, std::uint32_t cycles) {
+        write_back();
         charge(instructions, cycles);
         e_.jmp_address(shared_.look_up);
     }
@@ -346,7 +475,7 @@ class BlockWriter {
     void loop(std::uint32_t instructions, std::uint32_t cycles, std::int64_t pass_cycles) {
         charge(instructions, cycles);
         e_.alu_ri64(kCmp, kBudget, static_cast<std::int32_t>(pass_cycles));
-        e_.jcc_to(kGreater, top_);
+        e_.jcc_to(kGreater, loop_top_);
         exit_always(start_, 0, 0);
     }
 
@@ -364,6 +493,7 @@ class BlockWriter {
             }
             stubs.emplace_back(x, e_.size());
             e_.bind(x.jump);
+            write_back();
             e_.mov_imm(rax, x.pc);
             charge(x.instructions, x.cycles);
             if (x.early) {
@@ -377,30 +507,28 @@ class BlockWriter {
 
     // --- flags from the x86 flags of the last operation, those of `live` only
     // N, Z from eax; C from the carry (`borrow`: C is its inverse, as after a subtraction) and V
-    // from the overflow.
-    void arithmetic_flags(bool borrow, unsigned live) {
+    // from the overflow. r9 only ever holds 0 or 1, so setting its low byte sets C; the shift
+    // that moves V to bit 31 drops whatever r10 held above its low byte.
+    void arithmetic_flags(bool borrow, unsigned live, Reg result = rax) {
         if (live & kFlagC) {
-            e_.setcc(borrow ? kAboveEqual : kBelow, rcx);
-            e_.movzx8_rr(r9, rcx);
+            e_.setcc(borrow ? kAboveEqual : kBelow, r9);
         }
         if (live & kFlagNZ) {
-            e_.movsxd(r8, rax);
+            e_.movsxd(r8, result);
         }
         if (live & kFlagV) {
-            e_.setcc(kOverflow, rdx);
-            e_.movzx8_rr(r10, rdx);
+            e_.setcc(kOverflow, r10);
             e_.shl_imm(r10, 31);
         }
     }
     void carry_flag(unsigned live) {
         if (live & kFlagC) {
-            e_.setcc(kBelow, rcx);
-            e_.movzx8_rr(r9, rcx);
+            e_.setcc(kBelow, r9);
         }
     }
-    void nz_flags(unsigned live) {
+    void nz_flags(unsigned live, Reg result = rax) {
         if (live & kFlagNZ) {
-            e_.movsxd(r8, rax);
+            e_.movsxd(r8, result);
         }
     }
 
@@ -468,7 +596,11 @@ class BlockWriter {
     std::uint32_t number_;
     SharedExits shared_;
     std::uint32_t region_base_, region_size_;  // the block's own memory
+    CoreCalls core_;
+    RegisterCache &cache_;
+    bool counting_;
     std::size_t top_ = 0;
+    std::size_t loop_top_ = 0;
     std::vector<Exit> exits_;
 };
 
@@ -476,7 +608,8 @@ class BlockWriter {
 // instructions and cycles of the pass before the instruction at `pc`.
 class InsnTranslator {
   public:
-    InsnTranslator(BlockWriter &w, std::uint32_t start) : w_(w), e_(w.emitter()), start_(start) {}
+    InsnTranslator(BlockWriter &w, std::uint32_t start)
+        : w_(w), e_(w.emitter()), c_(w.cache()), start_(start) {}
 
     std::uint32_t done = 0;
     std::uint32_t cycles = 0;
@@ -549,6 +682,11 @@ class InsnTranslator {
             case Op::AddPc:
                 branch(in);
                 return 0;
+            case Op::Cpsid:
+            case Op::Cpsie:
+            case Op::Mrs:
+            case Op::Msr:
+                return primask(in);
             default:
                 if (is_conditional_branch(in.op)) {
                     conditional_branch(
@@ -613,9 +751,9 @@ class InsnTranslator {
 
     void materialize(FlagSource source) {
         if (source == FlagSource::Logical) {
-            w_.nz_flags(kAllFlags);
+            w_.nz_flags(kAllFlags, pending_result_);
         } else if (source != FlagSource::None) {
-            w_.arithmetic_flags(source == FlagSource::Subtraction, kAllFlags);
+            w_.arithmetic_flags(source == FlagSource::Subtraction, kAllFlags, pending_result_);
         }
     }
 
@@ -630,24 +768,94 @@ class InsnTranslator {
     void arithmetic_flags(FlagSource source) {
         if (branch_next) {
             pending_ = source;
+            pending_result_ = result_;
         } else {
-            w_.arithmetic_flags(source == FlagSource::Subtraction, live);
+            w_.arithmetic_flags(source == FlagSource::Subtraction, live, result_);
         }
     }
     void logical_flags() {
         if (branch_next) {
             pending_ = FlagSource::Logical;
+            pending_result_ = result_;
         } else {
-            w_.nz_flags(live);
+            w_.nz_flags(live, result_);
         }
     }
 
     FlagSource pending_ = FlagSource::None;
+    Reg pending_result_ = rax;
 
-    void store_result(unsigned reg) { e_.mov_store(guest(reg), rax); }
+    // A result computed in place in the destination's host register when it is cached and also
+    // the first operand (ADDS r1, r1, r0; EORS r2, r1), else in eax from the first operand and
+    // stored after.
+    Reg result_ = rax;
+    Reg begin(unsigned destination, unsigned first) {
+        if (destination == first && c_.cached(destination)) {
+            use(first, false);
+            result_ = c_.at(destination);
+        } else {
+            load(rax, first);
+            result_ = rax;
+        }
+        return result_;
+    }
+    void end(unsigned destination) {
+        if (result_ == rax) {  // always while counting: nothing is cached then
+            store_result(destination);
+        }
+        result_ = rax;
+    }
+
+    // Thumb registers, from the cache or the core's array (counted while counting).
+    void load(Reg dst, unsigned reg) {
+        use(reg, false);
+        c_.cached(reg) ? e_.mov_rr(dst, c_.at(reg)) : e_.mov_load(dst, guest(reg));
+    }
+    void alu(Alu op, Reg dst, unsigned reg) {
+        use(reg, false);
+        c_.cached(reg) ? e_.alu_rr(op, dst, c_.at(reg)) : e_.alu_rm(op, dst, guest(reg));
+    }
+    void store(unsigned reg, Reg src) {
+        use(reg, true);
+        c_.cached(reg) ? e_.mov_rr(c_.at(reg), src) : e_.mov_store(guest(reg), src);
+    }
+    void store_imm(unsigned reg, std::uint32_t imm) {
+        use(reg, true);
+        c_.cached(reg) ? e_.mov_imm(c_.at(reg), imm) : e_.mov_store_imm(guest(reg), imm);
+    }
+    // Zero or sign extension of the low `bits` of a register.
+    void extend(bool sign, unsigned bits, Reg dst, unsigned reg) {
+        use(reg, false);
+        if (c_.cached(reg)) {
+            const Reg r = c_.at(reg);
+            if (bits == 8) {
+                sign ? e_.movsx8_rr(dst, r) : e_.movzx8_rr(dst, r);
+            } else {
+                sign ? e_.movsx16_rr(dst, r) : e_.movzx16_rr(dst, r);
+            }
+            return;
+        }
+        const Mem m = guest(reg);
+        if (bits == 8) {
+            sign ? e_.movsx8_load(dst, m) : e_.movzx8_load(dst, m);
+        } else {
+            sign ? e_.movsx16_load(dst, m) : e_.movzx16_load(dst, m);
+        }
+    }
+    void imul(Reg dst, unsigned reg) {
+        use(reg, false);
+        c_.cached(reg) ? e_.imul_rr(dst, c_.at(reg)) : e_.imul_rm(dst, guest(reg));
+    }
+    void use(unsigned reg, bool write) {
+        if (w_.counting()) {
+            c_.use(reg, write);
+        }
+    }
+
+    void store_result(unsigned reg) { store(reg, rax); }
 
     void shift_by_immediate(const Insn &in) {
-        e_.mov_load(rax, guest(in.b));
+        load(rax, in.b);
         if (in.op == Op::LslImm) {
             e_.shl_imm(rax, static_cast<std::uint8_t>(in.imm));
             w_.carry_flag(live);
@@ -674,8 +882,8 @@ class InsnTranslator {
     // Amounts from the low byte of the register: 0 keeps the value and the carry; 1-31 shift with
     // the carry from the last bit out; 32 and more as the architecture gives them.
     void shift_by_register(const Insn &in) {
-        e_.mov_load(rax, guest(in.b));
-        e_.movzx8_load(rcx, guest(in.c));
+        load(rax, in.b);
+        extend(false, 8, rcx, in.c);
         e_.test_rr(rcx, rcx);
         const std::size_t unchanged = e_.jcc(kEqual);
         if (in.op == Op::RorReg) {
@@ -725,59 +933,70 @@ class InsnTranslator {
 
     void arithmetic(const Insn &in) {
         switch (in.op) {
-            case Op::AddsReg:
-            case Op::Cmn:
-                e_.mov_load(rax, guest(in.b));
-                e_.alu_rm(kAdd, rax, guest(in.c));
+            case Op::AddsReg: {
+                const Reg r = begin(in.a, in.b);
+                alu(kAdd, r, in.c);
                 arithmetic_flags(FlagSource::Addition);
-                if (in.op == Op::AddsReg) {
-                    store_result(in.a);
-                }
+                end(in.a);
                 break;
-            case Op::SubsReg:
+            }
+            case Op::Cmn:
+                load(rax, in.b);
+                alu(kAdd, rax, in.c);
+                arithmetic_flags(FlagSource::Addition);
+                break;
+            case Op::SubsReg: {
+                const Reg r = begin(in.a, in.b);
+                alu(kSub, r, in.c);
+                arithmetic_flags(FlagSource::Subtraction);
+                end(in.a);
+                break;
+            }
             case Op::CmpReg:
             case Op::CmpHi:
-                e_.mov_load(rax, guest(in.b));
-                e_.alu_rm(kSub, rax, guest(in.c));
+                load(rax, in.b);
+                alu(kSub, rax, in.c);
                 arithmetic_flags(FlagSource::Subtraction);
-                if (in.op == Op::SubsReg) {
-                    store_result(in.a);
-                }
                 break;
             case Op::AddsImm3:
-            case Op::AddsImm8:
-                e_.mov_load(rax, guest(in.b));
-                e_.alu_ri(kAdd, rax, in.imm);
+            case Op::AddsImm8: {
+                const Reg r = begin(in.a, in.b);
+                e_.alu_ri(kAdd, r, in.imm);
                 arithmetic_flags(FlagSource::Addition);
-                store_result(in.a);
+                end(in.a);
                 break;
+            }
             case Op::SubsImm3:
-            case Op::SubsImm8:
+            case Op::SubsImm8: {
+                const Reg r = begin(in.a, in.b);
+                e_.alu_ri(kSub, r, in.imm);
+                arithmetic_flags(FlagSource::Subtraction);
+                end(in.a);
+                break;
+            }
             case Op::CmpImm:
-                e_.mov_load(rax, guest(in.b));
+                load(rax, in.b);
                 e_.alu_ri(kSub, rax, in.imm);
                 arithmetic_flags(FlagSource::Subtraction);
-                if (in.op != Op::CmpImm) {
-                    store_result(in.a);
-                }
                 break;
             case Op::Adcs:
-            case Op::Sbcs:
-                e_.mov_load(rax, guest(in.b));
+            case Op::Sbcs: {
+                const Reg r = begin(in.a, in.b);
                 e_.bt_imm(r9, 0);
                 if (in.op == Op::Adcs) {
-                    e_.alu_rm(kAdc, rax, guest(in.c));
+                    alu(kAdc, r, in.c);
                 } else {
                     e_.cmc();  // x86 borrows what Thumb's carry does not
-                    e_.alu_rm(kSbb, rax, guest(in.c));
+                    alu(kSbb, r, in.c);
                 }
                 arithmetic_flags(in.op == Op::Sbcs ? FlagSource::Subtraction
                                                    : FlagSource::Addition);
-                store_result(in.a);
+                end(in.a);
                 break;
+            }
             default:  // RSBS
                 e_.alu_rr(kXor, rax, rax);
-                e_.alu_rm(kSub, rax, guest(in.c));
+                alu(kSub, rax, in.c);
                 arithmetic_flags(FlagSource::Subtraction);
                 store_result(in.a);
                 break;
@@ -787,12 +1006,12 @@ class InsnTranslator {
     void logical_or_move(const Insn &in) {
         switch (in.op) {
             case Op::MovsReg:
-                e_.mov_load(rax, guest(in.b));
+                load(rax, in.b);
                 store_result(in.a);
                 w_.nz_flags(live);
                 break;
             case Op::MovsImm:
-                e_.mov_store_imm(guest(in.a), in.imm);
+                store_imm(in.a, in.imm);
                 if (live & kFlagNZ) {
                     e_.mov_imm(r8, in.imm);
                 }
@@ -802,20 +1021,24 @@ class InsnTranslator {
             case Op::Orrs:
             case Op::Tst: {
                 const Alu op = in.op == Op::Eors ? kXor : in.op == Op::Orrs ? kOr : kAnd;
-                e_.mov_load(rax, guest(in.b));
-                e_.alu_rm(op, rax, guest(in.c));
-                if (in.op != Op::Tst) {
-                    store_result(in.a);
+                if (in.op == Op::Tst) {
+                    load(rax, in.b);
+                    alu(op, rax, in.c);
+                    logical_flags();
+                    break;
                 }
+                const Reg r = begin(in.a, in.b);
+                alu(op, r, in.c);
                 logical_flags();
+                end(in.a);
                 break;
             }
             case Op::Bics:
             case Op::Mvns:
-                e_.mov_load(rax, guest(in.c));
+                load(rax, in.c);
                 e_.not_r(rax);
                 if (in.op == Op::Bics) {
-                    e_.alu_rm(kAnd, rax, guest(in.b));
+                    alu(kAnd, rax, in.b);
                     store_result(in.a);
                     logical_flags();
                     break;
@@ -824,16 +1047,16 @@ class InsnTranslator {
                 w_.nz_flags(live);
                 break;
             case Op::Muls:
-                e_.mov_load(rax, guest(in.b));
-                e_.imul_rm(rax, guest(in.c));
+                load(rax, in.b);
+                imul(rax, in.c);
                 store_result(in.a);
                 w_.nz_flags(live);
                 break;
             case Op::AddHi:
             case Op::MovHi:
-                e_.mov_load(rax, guest(in.c));
+                load(rax, in.c);
                 if (in.op == Op::AddHi) {
-                    e_.alu_rm(kAdd, rax, guest(in.b));
+                    alu(kAdd, rax, in.b);
                 }
                 if (in.a == 13) {
                     e_.alu_ri(kAnd, rax, ~3u);
@@ -841,39 +1064,67 @@ class InsnTranslator {
                 store_result(in.a);
                 break;
             case Op::Adr:
-                e_.mov_store_imm(guest(in.a), in.imm);
+                store_imm(in.a, in.imm);
                 break;
             case Op::AddSpToReg:
             case Op::AddSp:
             case Op::SubSp:
-                e_.mov_load(rax, guest(13));
+                load(rax, 13);
                 e_.alu_ri(in.op == Op::SubSp ? kSub : kAdd, rax, in.imm);
                 store_result(in.a);
                 break;
             case Op::Sxth:
-                e_.movsx16_load(rax, guest(in.c));
+                extend(true, 16, rax, in.c);
                 store_result(in.a);
                 break;
             case Op::Sxtb:
-                e_.movsx8_load(rax, guest(in.c));
+                extend(true, 8, rax, in.c);
                 store_result(in.a);
                 break;
             case Op::Uxth:
-                e_.movzx16_load(rax, guest(in.c));
+                extend(false, 16, rax, in.c);
                 store_result(in.a);
                 break;
             case Op::Uxtb:
-                e_.movzx8_load(rax, guest(in.c));
+                extend(false, 8, rax, in.c);
                 store_result(in.a);
                 break;
             case Op::Rev:
-                e_.mov_load(rax, guest(in.c));
+                load(rax, in.c);
                 e_.bswap(rax);
                 store_result(in.a);
                 break;
             default:  // NOP
                 break;
         }
+    }
+
+    // PRIMASK: set (CPSID) and read (MRS) here; cleared (CPSIE, MSR) through the core, which
+    // says whether an interrupt is taken now: then the block leaves after the instruction.
+    std::uint32_t primask(const Insn &in) {
+        if (in.op == Op::Cpsid || in.op == Op::Mrs) {
+            e_.mov_load64(rcx, NW_FIELD(primask));
+            if (in.op == Op::Mrs) {
+                e_.movzx8_load(rax, Mem{rcx, 0});
+                store_result(in.a);
+                return 4;
+            }
+            e_.mov_imm(rax, 1);
+            e_.mov_store8(Mem{rcx, 0}, rax);
+            return 1;
+        }
+        const bool msr = in.op == Op::Msr;
+        w_.call(w_.core().primask, [&] {
+            if (msr) {
+                load(rsi, in.b);
+            } else {
+                e_.mov_imm(rsi, 0);
+            }
+        });
+        const std::uint32_t cost = msr ? 4 : 1;
+        e_.test_rr(rax, rax);
+        w_.exit_if(kNotEqual, pc + (msr ? 4 : 2), done + 1, cycles + cost);
+        return cost;
     }
 
     // A data access of `bytes` bytes (`size`-aligned) at the address in edx: leaves early unless
@@ -960,12 +1211,12 @@ class InsnTranslator {
             case Op::StrReg:
             case Op::StrhReg:
             case Op::StrbReg:
-                e_.mov_load(rdx, guest(in.b));
-                e_.alu_rm(kAdd, rdx, guest(in.c));
+                load(rdx, in.b);
+                alu(kAdd, rdx, in.c);
                 break;
             default: {
                 const bool sp = in.op == Op::LdrSp || in.op == Op::StrSp;
-                e_.mov_load(rdx, guest(sp ? 13 : in.b));
+                load(rdx, sp ? 13 : in.b);
                 if (in.imm != 0) {
                     e_.alu_ri(kAdd, rdx, in.imm);
                 }
@@ -975,31 +1226,117 @@ class InsnTranslator {
         const bool store = in.op == Op::StrReg || in.op == Op::StrhReg || in.op == Op::StrbReg ||
                            in.op == Op::StrImm || in.op == Op::StrhImm || in.op == Op::StrbImm ||
                            in.op == Op::StrSp;
+        single_access(size, sign, store, in.a);
+    }
+
+    // A load or store of `size` bytes between the address in edx and register `reg`: aligned
+    // RAM (and for loads the readable flash window) directly; a store into a page holding decoded
+    // code and every other address through the core's memory paths, called at the access's
+    // virtual time. After such a call the block leaves before the instruction when it faulted,
+    // and after it when the access needs the executor (TranslatedState::AccessExit).
+    void single_access(unsigned size, bool sign, bool store, unsigned reg) {
+        std::vector<std::size_t> slow;
+        if (size > 1) {
+            e_.test_ri(rdx, size - 1);
+            slow.push_back(e_.jcc(kNotEqual));
+        }
+        e_.lea(rcx, Mem{rdx, -static_cast<std::int32_t>(kRamBase)});
+        e_.alu_ri(kCmp, rcx, kRamSize - size);
+        slow.push_back(e_.jcc(kAbove));
+        const Mem ram{r11, 0, rcx};
+        std::size_t join = 0;
         if (store) {
-            memory_access(size, size, true, [&](Reg base) {
-                e_.mov_load(rax, guest(in.a));
-                const Mem m{base, 0, rcx};
-                if (size == 4) {
-                    e_.mov_store(m, rax);
-                } else if (size == 2) {
-                    e_.mov_store16(m, rax);
-                } else {
-                    e_.mov_store8(m, rax);
-                }
-            });
+            e_.mov_rr(rax, rcx);
+            e_.shr_imm(rax, kPageShift);
+            e_.add_load64(rax, NW_FIELD(ram_code_pages));
+            e_.cmp_mem8_imm(Mem{rax, 0}, 0);
+            slow.push_back(e_.jcc(kNotEqual));
+            load(rax, reg);
+            if (size == 4) {
+                e_.mov_store(ram, rax);
+            } else if (size == 2) {
+                e_.mov_store16(ram, rax);
+            } else {
+                e_.mov_store8(ram, rax);
+            }
+            join = e_.jmp();
+        } else {
+            std::vector<std::size_t> loaded;
+            load_into_rax(size, sign, ram);
+            loaded.push_back(e_.jmp());
+            e_.bind(slow.back());  // not RAM: the flash window while it can be read
+            slow.pop_back();
+            e_.lea(rcx, Mem{rdx, -static_cast<std::int32_t>(kXipBase)});
+            e_.alu_ri(kCmp, rcx, kXipSize - size);
+            slow.push_back(e_.jcc(kAbove));
+            e_.mov_load64(rax, NW_FIELD(xip_readable));
+            e_.cmp_mem8_imm(Mem{rax, 0}, 0);
+            slow.push_back(e_.jcc(kEqual));
+            e_.mov_load64(rax, NW_FIELD(xip));
+            load_into_rax(size, sign, Mem{rax, 0, rcx});
+            loaded.push_back(e_.jmp());
+            // Both ways join at the write of the register after the call.
+            slow_access(slow, size, sign, store, reg, loaded[0], loaded[1]);
             return;
         }
-        memory_access(size, size, false, [&](Reg base) {
-            const Mem m{base, 0, rcx};
-            if (size == 4) {
-                e_.mov_load(rax, m);
-            } else if (size == 2) {
-                sign ? e_.movsx16_load(rax, m) : e_.movzx16_load(rax, m);
-            } else {
-                sign ? e_.movsx8_load(rax, m) : e_.movzx8_load(rax, m);
+        slow_access(slow, size, sign, store, reg, join);
+    }
+
+    void load_into_rax(unsigned size, bool sign, const Mem &m) {
+        if (size == 4) {
+            e_.mov_load(rax, m);
+        } else if (size == 2) {
+            sign ? e_.movsx16_load(rax, m) : e_.movzx16_load(rax, m);
+        } else {
+            sign ? e_.movsx8_load(rax, m) : e_.movzx8_load(rax, m);
+        }
+    }
+
+    // The access through the core (from the `slow` jumps), then the join of the direct ways
+    // (`direct`, and `also` for a load's second one).
+    void slow_access(const std::vector<std::size_t> &slow, unsigned size, bool sign, bool store,
+                     unsigned reg, std::size_t direct, std::size_t also = SIZE_MAX) {
+        for (std::size_t j : slow) {
+            e_.bind(j);
+        }
+        const std::int32_t elapsed = -static_cast<std::int32_t>(cycles);
+        if (store) {
+            w_.call(w_.core().store, [&] {
+                load(r8, reg);
+                e_.mov_rr(rsi, rdx);
+                e_.lea64(rdx, Mem{kBudget, elapsed});
+                e_.mov_imm(rcx, size);
+            });
+        } else {
+            w_.call(w_.core().load, [&] {
+                e_.mov_rr(rsi, rdx);
+                e_.lea64(rdx, Mem{kBudget, elapsed});
+                e_.mov_imm(rcx, size);
+            });
+        }
+        e_.mov_rr64(rcx, rax);
+        e_.shr64_imm(rcx, 32);
+        e_.alu_ri(kCmp, rcx, TranslatedState::kFault);
+        w_.exit_if(kEqual, pc, done, cycles);
+        if (!store) {
+            if (size == 2) {
+                sign ? e_.movsx16_rr(rax, rax) : e_.movzx16_rr(rax, rax);
+            } else if (size == 1) {
+                sign ? e_.movsx8_rr(rax, rax) : e_.movzx8_rr(rax, rax);
             }
-        });
-        store_result(in.a);
+            store_result(reg);
+        }
+        e_.test_rr(rcx, rcx);
+        w_.exit_if(kNotEqual, pc + 2, done + 1, cycles + 2);
+        const std::size_t after = store ? SIZE_MAX : e_.jmp();
+        e_.bind(direct);
+        if (also != SIZE_MAX) {
+            e_.bind(also);
+        }
+        if (!store) {
+            store_result(reg);
+            e_.bind(after);
+        }
     }
 
     // PUSH (full descending from SP) and STMIA with write-back; lowest register at the lowest
@@ -1007,7 +1344,7 @@ class InsnTranslator {
     void store_multiple(const Insn &in) {
         const unsigned n = registers_in(in.imm);
         const bool push = in.op == Op::Push;
-        e_.mov_load(rdx, guest(push ? 13 : in.b));
+        load(rdx, push ? 13 : in.b);
         if (push) {
             e_.alu_ri(kSub, rdx, 4 * n);
         }
@@ -1015,7 +1352,7 @@ class InsnTranslator {
             unsigned k = 0;
             for (unsigned i = 0; i < 15; ++i) {
                 if (in.imm & (1u << i)) {
-                    e_.mov_load(rax, guest(i));
+                    load(rax, i);
                     e_.mov_store(Mem{base, static_cast<std::int32_t>(4 * k), rcx}, rax);
                     ++k;
                 }
@@ -1033,7 +1370,7 @@ class InsnTranslator {
         const unsigned n = registers_in(in.imm);
         const bool pop = in.op == Op::Pop;
         const bool returns = pop && (in.imm & 0x8000);
-        e_.mov_load(rdx, guest(pop ? 13 : in.b));
+        load(rdx, pop ? 13 : in.b);
         memory_access(4, 4 * n, false, [&](Reg base) {
             if (base == rax) {  // the window's base: rax carries the values
                 e_.mov_rr64(rdx, rax);
@@ -1066,9 +1403,9 @@ class InsnTranslator {
             if (returns) {
                 e_.mov_rr(rdx, rax);  // keep the target
             }
-            e_.mov_load(rcx, guest(base_reg));
+            load(rcx, base_reg);
             e_.alu_ri(kAdd, rcx, 4 * n);
-            e_.mov_store(guest(base_reg), rcx);
+            store(base_reg, rcx);
             if (returns) {
                 e_.mov_rr(rax, rdx);
             }
@@ -1093,13 +1430,13 @@ class InsnTranslator {
                 }
                 break;
             case Op::Bl:
-                e_.mov_store_imm(guest(14), (pc + 4) | 1u);
+                store_imm(14, (pc + 4) | 1u);
                 pass_cycles = cycles + 4;
                 w_.chain_to(in.imm, done + 1, cycles + 4);
                 break;
             case Op::MovPc:
             case Op::AddPc:  // a computed jump (switch tables): no change of state
-                e_.mov_load(rax, guest(in.c));
+                load(rax, in.c);
                 if (in.op == Op::AddPc) {
                     e_.alu_ri(kAdd, rax, pc + 4);
                 }
@@ -1108,7 +1445,7 @@ class InsnTranslator {
                 w_.chain_to_rax(done + 1, cycles + 3);
                 break;
             default: {  // BX, BLX: Thumb targets; BX to an EXC_RETURN value is the interpreter's
-                e_.mov_load(rax, guest(in.c));
+                load(rax, in.c);
                 e_.test_ri(rax, 1);
                 w_.exit_early_if(kEqual, pc, done, cycles);
                 if (in.op == Op::Bx) {
@@ -1117,7 +1454,7 @@ class InsnTranslator {
                     e_.alu_ri(kCmp, rdx, 0xF);
                     w_.exit_early_if(kEqual, pc, done, cycles);
                 } else {
-                    e_.mov_store_imm(guest(14), (pc + 2) | 1u);
+                    store_imm(14, (pc + 2) | 1u);
                 }
                 e_.alu_ri(kAnd, rax, ~1u);
                 pass_cycles = cycles + 3;
@@ -1129,6 +1466,7 @@ class InsnTranslator {
 
     BlockWriter &w_;
     Emitter &e_;
+    RegisterCache &c_;
     std::uint32_t start_;
 };
 
@@ -1153,7 +1491,9 @@ bool Cpu::translate(CodeRegion &region, std::uint32_t offset) {
     const std::uint32_t start = region.base + offset;
 
     // The run: up to the first instruction not translated or the first branch.
-    std::array<Insn, kMaxInstructions> run;
+    // Its records by index in region.cache (not copied: most runs looked at are found too short).
+    std::array<std::uint32_t, kMaxInstructions> places;
+    const auto run = [&](std::size_t i) -> const Insn & { return region.cache[places[i]]; };
     std::size_t length = 0;
     std::uint32_t instructions = 0;
     std::uint32_t at = offset;  // byte offset of the instruction after the run
@@ -1166,9 +1506,9 @@ bool Cpu::translate(CodeRegion &region, std::uint32_t offset) {
         if (!translatable(in)) {
             break;
         }
-        run[length++] = in;
+        places[length++] = at >> 1;
         const bool fused = first_of_pair(in).op != in.op;
-        at += fused ? 4 : 2;
+        at += 2 * halfwords_of(in);
         instructions += fused ? 2 : 1;
         ended = ends_block(in);
     }
@@ -1194,46 +1534,66 @@ bool Cpu::translate(CodeRegion &region, std::uint32_t offset) {
     if (shared_exits_.look_up == nullptr && !write_shared_exits()) {
         return false;
     }
-    BlockWriter w(start, number, shared_exits_, code_memory_.next(), region.base, region.size);
-    Emitter &e = w.emitter();
-    w.prologue();
-    InsnTranslator t(w, start);
     // Flags live after each instruction: all where the block may leave.
     std::array<unsigned, kMaxInstructions> live;
     unsigned needed = kAllFlags;
     for (std::size_t i = length; i-- > 0;) {
-        const Insn first = first_of_pair(run[i]);
+        const Insn first = first_of_pair(run(i));
         const FlagUse use = flag_use(first);
-        live[i] = first.op != run[i].op ? kAllFlags : needed;
+        live[i] = first.op != run(i).op ? kAllFlags : needed;
         needed = use.stop ? kAllFlags : ((live[i] & ~use.writes) | use.reads);
     }
-
-    std::uint32_t pc = start;
-    for (std::size_t i = 0; i < length; ++i) {
-        const Insn first = first_of_pair(run[i]);
-        const bool fused = first.op != run[i].op;
-        t.pc = pc;
-        t.live = live[i];
-        t.branch_next = fused || (i + 1 < length && is_conditional_branch(run[i + 1].op));
-        const std::uint32_t cost = t.translate(first);
-        if (cost == 0) {
-            break;
-        }
-        t.done += 1;
-        t.cycles += cost;
-        pc += 2;
-        if (fused) {  // the branch of the pair is the next instruction
+    const CoreCalls core{this, reinterpret_cast<const void *>(&translated_load),
+                         reinterpret_cast<const void *>(&translated_store),
+                         reinterpret_cast<const void *>(&translated_primask)};
+    // Written twice: first counting the uses of each register, then with the most used cached
+    // (once for a short run, which caches nothing).
+    const auto write_block = [&](BlockWriter &w, InsnTranslator &t) {
+        w.prologue();
+        std::uint32_t pc = start;
+        for (std::size_t i = 0; i < length; ++i) {
+            const Insn first = first_of_pair(run(i));
+            const bool fused = first.op != run(i).op;
             t.pc = pc;
-            const Insn branch = second_of_pair(run[i]);
-            t.conditional_branch(static_cast<unsigned>(branch.op) - static_cast<unsigned>(Op::Beq),
-                                 branch.imm);
+            t.live = live[i];
+            t.branch_next = fused || (i + 1 < length && is_conditional_branch(run(i + 1).op));
+            const std::uint32_t cost = t.translate(first);
+            if (cost == 0) {
+                break;
+            }
+            t.done += 1;
+            t.cycles += cost;
+            pc += fused ? 2 : 2 * halfwords_of(first);
+            if (fused) {  // the branch of the pair is the next instruction
+                t.pc = pc;
+                const Insn branch = second_of_pair(run(i));
+                t.conditional_branch(
+                    static_cast<unsigned>(branch.op) - static_cast<unsigned>(Op::Beq), branch.imm);
+            }
         }
+        if (!ended) {
+            t.pass_cycles = t.cycles;
+            if (length == kMaxInstructions) {
+                w.chain_to(region.base + at, t.done, t.cycles);
+            } else {
+                w.exit_always(region.base + at, t.done, t.cycles);
+            }
+        }
+        w.finish();
+    };
+    RegisterCache counted;
+    if (instructions >= 4) {  // a shorter run has too few uses to pay for a cache's loads
+        BlockWriter w(start, number, shared_exits_, code_memory_.next(), region.base, region.size,
+                      core, counted, true);
+        InsnTranslator t(w, start);
+        write_block(w, t);
     }
-    if (!ended) {
-        t.pass_cycles = t.cycles;
-        w.exit_always(region.base + at, t.done, t.cycles);
-    }
-    w.finish();
+    RegisterCache cache = RegisterCache::chosen(counted);
+    BlockWriter w(start, number, shared_exits_, code_memory_.next(), region.base, region.size, core,
+                  cache, false);
+    Emitter &e = w.emitter();
+    InsnTranslator t(w, start);
+    write_block(w, t);
 
     void *code = code_memory_.add(e.bytes());
     if (code == nullptr) {
@@ -1267,6 +1627,59 @@ bool Cpu::translate(CodeRegion &, std::uint32_t) {
 }
 
 #endif
+
+// The executor's state at an access from a block: cycles_ is end - budget, the instructions are
+// counted when the block leaves (nothing on the bus reads them). The block goes on as the
+// interpreter would unless the access moved the time, brought the end of the budget forward (an
+// event scheduled, an interrupt pending, a stop asked for) or dropped translated code; then it
+// leaves after the instruction and the executor takes the budget again from the limit.
+std::uint64_t Cpu::translated_load(Cpu *cpu, std::uint32_t address, std::int64_t budget,
+                                   unsigned size) {
+    const Cycles before = cpu->translated_.end - static_cast<Cycles>(budget);
+    const std::size_t free_before = cpu->free_blocks_.size();
+    cpu->cycles_ = before;
+    std::uint32_t value = 0;
+    // No block runs while accesses are observed: an aligned access outside RAM and the flash
+    // window is the bus's, as load() would find.
+    const bool peripheral = (address & (size - 1)) == 0 && address - kRamBase >= kRamSize &&
+                            address - kXipBase >= kXipSize;
+    const bool ok =
+        peripheral ? cpu->bus_read(address, size, value) : cpu->load(address, size, value);
+    return value | (cpu->after_translated_access(ok, budget, before, free_before) << 32);
+}
+
+std::uint64_t Cpu::translated_store(Cpu *cpu, std::uint32_t address, std::int64_t budget,
+                                    unsigned size, std::uint32_t value) {
+    const Cycles before = cpu->translated_.end - static_cast<Cycles>(budget);
+    const std::size_t free_before = cpu->free_blocks_.size();
+    cpu->cycles_ = before;
+    const bool ok = cpu->store(address, size, value);
+    return cpu->after_translated_access(ok, budget, before, free_before) << 32;
+}
+
+std::uint64_t Cpu::after_translated_access(bool ok, std::int64_t budget, Cycles before,
+                                           std::size_t free_before) {
+    if (ok && cycles_ == before && limit_ >= translated_.end && free_blocks_.size() == free_before)
+        [[likely]] {
+        return TranslatedState::kGoOn;
+    }
+    translated_.end = cycles_ + static_cast<Cycles>(budget);  // the block's budget counts from now
+    translated_.access_exit = ok ? TranslatedState::kLeaveAfter : TranslatedState::kFault;
+    return translated_.access_exit;
+}
+
+// MSR PRIMASK and CPSIE/CPSID from a block: masking goes on; unmasking leaves after the
+// instruction only when an interrupt is now taken, as the executor would take it there.
+std::uint64_t Cpu::translated_primask(Cpu *cpu, std::uint32_t value) {
+    cpu->core_state_.primask = (value & 1) != 0;
+    if ((value & 1) || cpu->exceptions_.exception_to_take(false) == 0) {
+        return TranslatedState::kGoOn;
+    }
+    cpu->attention_ = true;
+    cpu->limit_ = 0;
+    cpu->translated_.access_exit = TranslatedState::kLeaveAfter;
+    return TranslatedState::kLeaveAfter;
+}
 
 void Cpu::drop_block(std::uint32_t number, std::uint32_t entry) {
     TranslatedBlock &block = blocks_[number];

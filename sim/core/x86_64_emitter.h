@@ -26,6 +26,8 @@ enum Reg : std::uint8_t {
     r11 = 11,
     r12 = 12,
     r13 = 13,
+    r14 = 14,
+    r15 = 15,
 };
 inline constexpr std::uint8_t kNoIndex = 0xFF;
 
@@ -96,6 +98,10 @@ class Emitter {
         imm32(imm);
     }
     void mov_rr(Reg dst, Reg src) { op_rr(false, {0x89}, src, dst); }
+    void movsx8_rr(Reg dst, Reg src8) { op_rr(false, {0x0F, 0xBE}, dst, src8, src8 >= 4); }
+    void movsx16_rr(Reg dst, Reg src) { op_rr(false, {0x0F, 0xBF}, dst, src); }
+    void movzx16_rr(Reg dst, Reg src) { op_rr(false, {0x0F, 0xB7}, dst, src); }
+    void imul_rr(Reg dst, Reg src) { op_rr(false, {0x0F, 0xAF}, dst, src); }
     void lea(Reg dst, const Mem &m) { op_mem(false, {0x8D}, dst, m); }
 
     // --- 64-bit forms for the state block
@@ -117,6 +123,15 @@ class Emitter {
         imm32(static_cast<std::uint32_t>(imm));
     }
     void cmp_rr64(Reg a, Reg b) { op_rr(true, {0x39}, b, a); }
+    void lea64(Reg dst, const Mem &m) { op_mem(true, {0x8D}, dst, m); }
+    void mov_imm64(Reg dst, std::uint64_t imm) {
+        rex(true, 0, 0, dst);
+        byte(static_cast<std::uint8_t>(0xB8 + (dst & 7)));
+        imm32(static_cast<std::uint32_t>(imm));
+        imm32(static_cast<std::uint32_t>(imm >> 32));
+    }
+    // Call through a register (the stack aligned to 16 bytes before it).
+    void call_r(Reg r) { op_rr(false, {0xFF}, Reg(2), r); }
     void push(Reg r) {
         rex(false, 0, 0, r);
         byte(static_cast<std::uint8_t>(0x50 + (r & 7)));

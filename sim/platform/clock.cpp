@@ -10,17 +10,21 @@ Clock::EventId Clock::add(Cycles when, Callback callback) {
 }
 
 void Clock::drop_cancelled_head() {
+    if (queue_.empty() || queue_.top().id == live_head_) {
+        return;
+    }
     while (!queue_.empty() && !callbacks_.contains(queue_.top().id)) {
         queue_.pop();
     }
+    live_head_ = queue_.empty() ? 0 : queue_.top().id;
 }
 
-Cycles Clock::next_event_time() {
+Cycles Clock::next_event_time_slow() {
     drop_cancelled_head();
     return queue_.empty() ? kNever : queue_.top().when;
 }
 
-void Clock::advance_to(Cycles when) {
+void Clock::advance_to_slow(Cycles when) {
     for (;;) {
         drop_cancelled_head();
         if (queue_.empty() || queue_.top().when > when) {

@@ -3,9 +3,10 @@
 // register, code in RAM rewritten from outside and by itself, and an unaligned load that faults in
 // a loop that has run aligned; blocks running into each other (calls and returns, every condition
 // after every kind of flag-setting instruction, shifts by register, computed jumps, a rewritten
-// successor, interrupts inside chained runs); and the exception-path programs, whose faults and
-// interrupts come from translated loops. Both cores must agree on everything, at the end and
-// wherever a run stops.
+// successor, interrupts inside chained runs); peripheral reads and stores, interrupts, SysTick
+// wraps and bus errors they cause inside blocks, PRIMASK forms and a loop longer than a block; and
+// the exception-path programs, whose faults and interrupts come from translated loops. Both cores
+// must agree on everything, at the end and wherever a run stops.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -56,49 +57,58 @@ struct Snapshot {
     }
 };
 
+// Runs `program` translated from the first, second and default jump: it must end as `expected`
+// (the interpreter's end) with exit status `status`.
+void expect_translated_ends_as(const char *program, int status, const Snapshot &expected) {
+    for (std::uint32_t after : {1u, 2u, core::Cpu::kDefaultTranslateAfter}) {
+        SCOPED_TRACE(std::string(program) + " translated on jump " + std::to_string(after));
+        auto translated = booted(after, program);
+        ASSERT_EQ(translated->run(10000000), RunOutcome::Exited);
+        EXPECT_EQ(translated->exit_status(), status);
+        EXPECT_EQ(Snapshot(*translated).words, expected.words);
+    }
+}
+
+std::vector<std::uint32_t> log_of(Machine &machine) {
+    std::vector<std::uint32_t> log(kLogWords);
+    for (unsigned i = 0; i < kLogWords; ++i) {
+        machine.cpu().read_memory(kLog + 4 * i, 4, log[i]);
+    }
+    return log;
+}
+
 TEST(TranslationTest, LoopsEndAsInterpreted) {
     auto interpreted = booted(0);
     ASSERT_EQ(interpreted->run(10000000), RunOutcome::Exited);
     ASSERT_EQ(interpreted->exit_status(), 103) << "HardFault from the unaligned load";
-    const Snapshot expected(*interpreted);
-    std::uint32_t patched[3] = {};
-    for (unsigned i = 0; i < 3; ++i) {
-        interpreted->cpu().read_memory(kLog + 4 * (6 + i), 4, patched[i]);
-    }
-    EXPECT_EQ(patched[0], 50u) << "the loop copied to RAM";
-    EXPECT_EQ(patched[1], 25u) << "its subs r1, #1 rewritten to subs r1, #2";
-    EXPECT_EQ(patched[2], 1275u) << "a loop rewriting its own first instruction";
-
-    for (std::uint32_t after : {1u, 2u, core::Cpu::kDefaultTranslateAfter}) {
-        SCOPED_TRACE("translated on jump " + std::to_string(after));
-        auto translated = booted(after);
-        ASSERT_EQ(translated->run(10000000), RunOutcome::Exited);
-        EXPECT_EQ(translated->exit_status(), 103);
-        EXPECT_EQ(Snapshot(*translated).words, expected.words);
-    }
+    const std::vector<std::uint32_t> log = log_of(*interpreted);
+    EXPECT_EQ(log[6], 50u) << "the loop copied to RAM";
+    EXPECT_EQ(log[7], 25u) << "its subs r1, #1 rewritten to subs r1, #2";
+    EXPECT_EQ(log[8], 1275u) << "a loop rewriting its own first instruction";
+    expect_translated_ends_as("translated_loops.elf", 103, Snapshot(*interpreted));
 }
 
 TEST(TranslationTest, ChainedBlocksEndAsInterpreted) {
     auto interpreted = booted(0, "chained_blocks.elf");
     ASSERT_EQ(interpreted->run(10000000), RunOutcome::Exited);
     ASSERT_EQ(interpreted->exit_status(), 0);
-    const Snapshot expected(*interpreted);
-    std::uint32_t log[kLogWords] = {};
-    for (unsigned i = 0; i < kLogWords; ++i) {
-        interpreted->cpu().read_memory(kLog + 4 * i, 4, log[i]);
-    }
+    const std::vector<std::uint32_t> log = log_of(*interpreted);
     EXPECT_EQ(log[4], 150u) << "block A and B in RAM, 50 passes";
     EXPECT_EQ(log[5], 300u) << "B rewritten between runs";
     EXPECT_EQ(log[6], 1275u) << "B rewritten by A on every pass";
     EXPECT_GT(log[7], 20u) << "SysTick interrupts during the calls";
+    expect_translated_ends_as("chained_blocks.elf", 0, Snapshot(*interpreted));
+}
 
-    for (std::uint32_t after : {1u, 2u, core::Cpu::kDefaultTranslateAfter}) {
-        SCOPED_TRACE("translated on jump " + std::to_string(after));
-        auto translated = booted(after, "chained_blocks.elf");
-        ASSERT_EQ(translated->run(10000000), RunOutcome::Exited);
-        EXPECT_EQ(translated->exit_status(), 0);
-        EXPECT_EQ(Snapshot(*translated).words, expected.words);
-    }
+TEST(TranslationTest, BusAccessesInBlocksEndAsInterpreted) {
+    auto interpreted = booted(0, "bus_in_blocks.elf");
+    ASSERT_EQ(interpreted->run(10000000), RunOutcome::Exited);
+    ASSERT_EQ(interpreted->exit_status(), 0);
+    const std::vector<std::uint32_t> log = log_of(*interpreted);
+    EXPECT_EQ(log[0], 40u + 2 * 30u) << "IRQ 0: a pending store per pass, two unmaskings per pass";
+    EXPECT_GE(log[3], 40u) << "SysTick wraps inside every pass";
+    EXPECT_EQ(log[5], 2 * 20u) << "a faulting load and store per pass";
+    expect_translated_ends_as("bus_in_blocks.elf", 0, Snapshot(*interpreted));
 }
 
 class TranslationSliceTest : public ::testing::TestWithParam<const char *> {};
@@ -125,8 +135,9 @@ TEST_P(TranslationSliceTest, RunsStopWhereTheInterpreterStops) {
 // The loops here, and the exception paths that end in HardFault entered from translated loops.
 INSTANTIATE_TEST_SUITE_P(Programs, TranslationSliceTest,
                          ::testing::Values("translated_loops.elf", "chained_blocks.elf",
-                                           "svc_escalated.elf", "psp_stacking.elf",
-                                           "psp_unstacking.elf", "blx_exc_return.elf"));
+                                           "bus_in_blocks.elf", "svc_escalated.elf",
+                                           "psp_stacking.elf", "psp_unstacking.elf",
+                                           "blx_exc_return.elf"));
 
 TEST(TranslationTest, BreakpointSetInTranslatedLoopHaltsOnTheNextPass) {
     auto interpreted = booted(0);

@@ -210,6 +210,18 @@ const std::vector<Form> &forms() {
              e.jmp_mem(Mem{rdx, 8});
          },
          "jmp *0x8(%rdx)"},
+        {[](Emitter &e) { e.movsx8_rr(rax, rbp); }, "movsbl %bpl,%eax"},
+        {[](Emitter &e) { e.movsx16_rr(rax, r14); }, "movswl %r14w,%eax"},
+        {[](Emitter &e) { e.movzx16_rr(r15, rax); }, "movzwl %ax,%r15d"},
+        {[](Emitter &e) { e.imul_rr(rax, rbx); }, "imul %ebx,%eax"},
+        {[](Emitter &e) {
+             e.lea64(rdx, Mem{r12, -6});
+         },
+         "lea -0x6(%r12),%rdx"},
+        {[](Emitter &e) { e.mov_imm64(rdi, 0x123456789ABCDEF0); },
+         "movabs $0x123456789abcdef0,%rdi"},
+        {[](Emitter &e) { e.call_r(rax); }, "call *%rax"},
+        {[](Emitter &e) { e.push(r15); }, "push %r15"},
         {[](Emitter &e) { e.ret(); }, "ret"},
     };
     return kForms;

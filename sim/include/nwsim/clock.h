@@ -70,12 +70,23 @@ class Clock {
     void post_in(Cycles delay, Callback callback) { add(now_ + delay, std::move(callback)); }
 
     // Time of the earliest pending event, or kNever.
-    Cycles next_event_time();
+    Cycles next_event_time() {
+        if (queue_.empty() || queue_.top().id == live_head_) {  // no look-up for a known head
+            return queue_.empty() ? kNever : queue_.top().when;
+        }
+        return next_event_time_slow();
+    }
 
     // Moves time forward by `cycles`, running every event that falls due on the way, each with
     // now() equal to its own due time.
     void advance(Cycles cycles) { advance_to(now_ + cycles); }
-    void advance_to(Cycles when);
+    void advance_to(Cycles when) {
+        if (queue_.empty() || queue_.top().when > when) {  // nothing due: only time moves
+            now_ = when > now_ ? when : now_;
+            return;
+        }
+        advance_to_slow(when);
+    }
 
     // Runs events due at or before now() (used after a model schedules something immediate).
     void run_due() { advance_to(now_); }
@@ -93,14 +104,24 @@ class Clock {
         }
     };
     EventId add(Cycles when, Callback callback);
-    void cancel(EventId id) { callbacks_.erase(id); }
+    void cancel(EventId id) {
+        if (id == live_head_) {
+            live_head_ = 0;
+        }
+        callbacks_.erase(id);
+    }
     bool scheduled(EventId id) const { return callbacks_.contains(id); }
     void drop_cancelled_head();
+    Cycles next_event_time_slow();
+    void advance_to_slow(Cycles when);
 
     Cycles now_ = 0;
     EventId next_id_ = 1;
     std::priority_queue<Due, std::vector<Due>, std::greater<>> queue_;
     std::unordered_map<EventId, Callback> callbacks_;  // erased when run or cancelled
+    // The queue's head as last found not cancelled (0: none), so that looking at the next event
+    // again (the core does at every peripheral access) costs no look-up in callbacks_.
+    EventId live_head_ = 0;
 };
 
 inline Event &Event::operator=(Event &&other) noexcept {

@@ -157,7 +157,7 @@ copy:
     str r1, [r7, #4]
     adds r7, #8
 
-@ A call in a loop, and a loop polling a system register (left for the interpreter).
+@ A call in a loop, and a loop polling a system register.
     movs r0, #0
     movs r1, #40
 calls:

@@ -221,6 +221,16 @@ class Cpu final : private ExceptionListener {
     void drop_block(std::uint32_t number, std::uint32_t entry);
     // Links the exit at `site` (which left to `target`) to the block there, when there is one.
     void link_exit(std::uint8_t *site, std::uint32_t target);
+    // Called by translated code: a load or store through load() and store() at the virtual time
+    // `budget` cycles before the end of the budget, and a write of PRIMASK. They return the
+    // loaded value in the low word and a TranslatedState::AccessExit in the high word.
+    static std::uint64_t translated_load(Cpu *cpu, std::uint32_t address, std::int64_t budget,
+                                         unsigned size);
+    static std::uint64_t translated_store(Cpu *cpu, std::uint32_t address, std::int64_t budget,
+                                          unsigned size, std::uint32_t value);
+    static std::uint64_t translated_primask(Cpu *cpu, std::uint32_t value);
+    std::uint64_t after_translated_access(bool ok, std::int64_t budget, Cycles before,
+                                          std::size_t free_before);
 
     bool using_psp() const { return spsel_ && ipsr_ == 0; }
     void write_sp(std::uint32_t value) { r_[13] = value & ~3u; }

@@ -7,12 +7,14 @@
 // branches. It loops on itself while the cycle budget lasts when its branch goes back to its start,
 // and its other branch exits go straight on into the block translated at their target (looked up in
 // the memory's table, so dropped blocks are never reached) when the budget covers a whole pass of
-// it; returns (BX LR, POP {PC}) take the same way with the target from the register. It leaves
-// before anything it does not translate (peripheral accesses, unaligned accesses, stores into
-// decoded code, exceptions, system instructions), handing the executor the address of that
-// instruction so that the interpreter runs it. A block is entered only when the budget covers a
-// whole pass, so it stops exactly where the interpreter would; instruction and cycle counts are
-// charged per pass and per exit.
+// it; returns (BX LR, POP {PC}) take the same way with the target from the register. Peripheral,
+// unaligned and decoded-code accesses and writes of PRIMASK are calls into the core made at the
+// instruction's virtual time; when one needs the executor (an interrupt, an event brought forward,
+// a fault, code dropped) the block leaves at that instruction's boundary. It leaves before anything
+// it does not translate (exceptions, other system instructions), handing the executor the address
+// of that instruction so that the interpreter runs it. A block is entered only when the budget
+// covers a whole pass, so it stops exactly where the interpreter would; instruction and cycle
+// counts are charged per pass and per exit.
 #pragma once
 
 #include <cstddef>
@@ -45,6 +47,17 @@ struct TranslatedState {
     // Left before an instruction it does not translate: 1 + the number of the block that left;
     // 0 for every other way out.
     std::uint32_t left_early = 0;
+    // Set by an access a block made through the core's memory paths (a peripheral, an unaligned
+    // address, decoded code) or by a change of PRIMASK: kGoOn while nothing needs the executor;
+    // kLeaveAfter: time jumped, an event or interrupt came due, a stop was asked or code was
+    // dropped, so the block left after the instruction; kFault: the access faulted and the block
+    // left before it.
+    enum AccessExit : std::uint32_t { kGoOn = 0, kLeaveAfter = 1, kFault = 2 };
+    std::uint32_t access_exit = kGoOn;
+    // The executor's end of the budget (cycles = end - budget), set before each block runs; after
+    // an access exit, the end the block's budget counts from.
+    std::uint64_t end = 0;
+    bool *primask = nullptr;
 };
 
 // An exit of a block to a fixed address in its own memory: `cmp budget, imm32` then `jg rel32`.

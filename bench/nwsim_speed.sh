@@ -17,6 +17,8 @@
 # for the CPU-bound loop also with --interpret (the interpreter alone, no translated code).
 # qemu's rate comes from two runs of each loop (10x apart in passes): the extra instructions over the
 # extra wall time, so that qemu's start-up does not count.
+# The loop rates are the best of five runs each: a virtual machine's CPU can run at very different
+# speeds from one run to the next (by 40 % on the machine the goals were measured on).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/packages.sh
@@ -35,11 +37,11 @@ loop_instructions() { echo $((4 + 8 * $1 + 3)); }
 # 3 to exit.
 poll_instructions() { echo $((4 + 5 * $1 + 3)); }
 
-# nwsim_rate PROGRAM EXPECTED_INSTRUCTIONS [NWSIM_OPTION]: best of 3 runs, in million
+# nwsim_rate PROGRAM EXPECTED_INSTRUCTIONS [NWSIM_OPTION]: best of 5 runs, in million
 # instructions per second.
 nwsim_rate() {
     local best=0 stats rate instructions
-    for round in 1 2 3; do
+    for round in 1 2 3 4 5; do
         stats=$("$nwsim" run --stats ${3:-} "$1" 2>&1 >/dev/null)
         rate=$(sed -n 's/^speed: \([0-9.]*\) million.*/\1/p' <<<"$stats")
         best=$(awk -v a="$best" -v b="$rate" 'BEGIN { print (b > a) ? b : a }')
@@ -57,10 +59,10 @@ run_qemu() {
     end=$(date +%s.%N)
     awk -v s="$start" -v e="$end" 'BEGIN { print e - s }'
 }
-# qemu_rate SHORT LONG EXTRA_INSTRUCTIONS: best of 3, in million instructions per second.
+# qemu_rate SHORT LONG EXTRA_INSTRUCTIONS: best of 5, in million instructions per second.
 qemu_rate() {
     local best=0 short long rate
-    for round in 1 2 3; do
+    for round in 1 2 3 4 5; do
         short=$(run_qemu "$1")
         long=$(run_qemu "$2")
         rate=$(awk -v n="$3" -v s="$short" -v l="$long" 'BEGIN { printf "%.1f", n / (l - s) / 1e6 }')

@@ -97,10 +97,15 @@ RegisterBank::Control RegisterBank::resolve(const FieldRef &field) {
     return Control{bank, offset, field.mask};
 }
 
-std::size_t RegisterBank::index(std::uint32_t offset) const {
+// Every bus access to the block passes here: the check stays inline, the message out of the way.
+[[noreturn, gnu::cold, gnu::noinline]] static void throw_outside(const std::string &instance) {
+    throw std::out_of_range(instance + ": offset outside the block");
+}
+
+inline std::size_t RegisterBank::index(std::uint32_t offset) const {
     const std::size_t i = offset / 4;
-    if (i >= words_.size()) {
-        throw std::out_of_range(instance_ + ": offset outside the block");
+    if (i >= words_.size()) [[unlikely]] {
+        throw_outside(instance_);
     }
     return i;
 }
